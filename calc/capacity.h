@@ -1,0 +1,36 @@
+#pragma once
+// How many whole metres of line of diameter d fit on a spool that holds C0
+// metres of diameter D0: D0² ÷ d² × C0, in a fixed order and precision,
+// truncated toward zero.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace windrake {
+
+struct CapacityRow {
+    std::string label;      // "0.05" … "1.55": h div 100, ".", h mod 100 in two digits
+    std::int64_t capacity;  // metres, truncated toward zero
+};
+
+// The text a list shows: label, TAB, capacity.
+std::string RowText(const CapacityRow& row);
+
+// Throws the arithmetic faults (EOverflow, EInvalidOp, EZeroDivide).
+std::int64_t CapacityAt(double d, double D0, double C0);
+
+inline constexpr int kMainRowCount = 30;
+
+// 30 rows, 0.05 mm to 1.50 mm in 0.05 mm steps.
+std::vector<CapacityRow> BuildMainRows(double D0, double C0);
+
+// Rows in 0.01 mm steps from main row k−1 to main row k+1 (10 rows for k = 0,
+// 11 for every k ≥ 1).
+std::vector<CapacityRow> BuildDetailRows(std::int32_t k, double D0, double C0);
+
+// The double nearest to h ÷ 100, as both tables use it.
+double RowDiameter(std::int64_t h);
+std::string RowLabel(std::int64_t h);
+
+}  // namespace windrake

@@ -1,0 +1,29 @@
+#include "calc/input_values.h"
+
+#include "calc/number_text.h"
+
+namespace windrake {
+
+namespace {
+
+// Narrowing comes before the test of the error position, so a text whose
+// value lies beyond the double range is an overflow even where it failed.
+std::optional<double> ParseInput(std::string_view text) {
+    const RealParse parsed = ParseReal(text);
+    const double value = extended::ToDouble(parsed.value);
+    if (parsed.errorPos != 0) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<SpoolInputs> ParseSpoolInputs(std::string_view capacityText,
+                                            std::string_view diameterText) {
+    const std::optional<double> diameter = ParseInput(diameterText);
+    if (!diameter) return std::nullopt;  // the capacity text is not even read
+    const std::optional<double> capacity = ParseInput(capacityText);
+    if (!capacity) return std::nullopt;
+    return SpoolInputs{*diameter, *capacity};
+}
+
+}  // namespace windrake

@@ -1,0 +1,148 @@
+// The writers of number texts. Values are first reduced to a decimal digit
+// string (ExpandDigits, or 17 decimals below 10) and that string is rounded
+// half away from zero; the result can differ from rounding the exact value,
+// and that difference is part of the stored format.
+
+#include <charconv>
+#include <cstring>
+
+#include "calc/number_text.h"
+#include "calc/power_of_ten.h"
+
+namespace windrake {
+
+namespace {
+
+constexpr std::int32_t kMaxDecimals = 216;
+
+// Adds one at digits[last], carrying through nines. Returns true when the
+// carry ran out of the first digit (the digits are then all "0").
+bool IncrementDigits(char* digits, std::size_t last) {
+    for (std::size_t i = last + 1; i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            return false;
+        }
+        digits[i] = '0';
+    }
+    return true;
+}
+
+std::string NonFinite(Extended v, std::size_t width) {
+    const char* word = std::isnan(v) ? "Nan" : (std::signbit(v) ? "-Inf" : "+Inf");
+    const std::size_t length = std::strlen(word);
+    std::string out(width > length ? width - length : 0, ' ');
+    out += word;
+    return out;
+}
+
+// The scientific form with q significant digits in a field of width w.
+std::string ScientificForm(Extended v, int q, int width) {
+    char digits[24];
+    int exponent = 0;
+    if (v == 0) {
+        std::memset(digits, '0', static_cast<std::size_t>(q));
+    } else {
+        const DecimalDigits expanded = ExpandDigits(std::fabs(v));
+        std::memcpy(digits, expanded.digits, static_cast<std::size_t>(q));
+        exponent = expanded.exponent;
+        if (expanded.digits[q] >= '5' &&
+            IncrementDigits(digits, static_cast<std::size_t>(q - 1))) {
+            digits[0] = '1';
+            ++exponent;
+        }
+    }
+
+    std::string out(static_cast<std::size_t>(width - q - 8 > 0 ? width - q - 8 : 0), ' ');
+    out += std::signbit(v) ? '-' : ' ';
+    out += digits[0];
+    out += '.';
+    out.append(digits + 1, static_cast<std::size_t>(q - 1));
+    out += 'E';
+    out += exponent < 0 ? '-' : '+';
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    const char exponentDigits[4] = {
+        static_cast<char>('0' + magnitude / 1000 % 10), static_cast<char>('0' + magnitude / 100 % 10),
+        static_cast<char>('0' + magnitude / 10 % 10), static_cast<char>('0' + magnitude % 10)};
+    out.append(exponentDigits, 4);
+    return out;
+}
+
+template <typename Int>
+std::string IntegerText(Int v) {
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+std::string FormatReal(Extended v) {
+    constexpr int kDigits = 15;
+    constexpr int kWidth = 23;
+    if (!std::isfinite(v)) return NonFinite(v, kWidth);
+    return ScientificForm(v, kDigits, kWidth);
+}
+
+std::string FormatFixed(Extended v, std::int32_t decimals) {
+    if (!std::isfinite(v)) return NonFinite(v, 0);
+    const std::size_t d = static_cast<std::size_t>(
+        decimals < 0 ? 0 : (decimals > kMaxDecimals ? kMaxDecimals : decimals));
+    const Extended magnitude = std::fabs(v);
+    constexpr Extended kTwoTo120 = 0x1p120L;
+    if (magnitude >= kTwoTo120) return ScientificForm(v, 2, 0);
+
+    // digits[0] is a spare place for a carry out of the integer part; the
+    // integer digits follow, then at least d + 1 decimals.
+    char digits[1 + 38 + kMaxDecimals + 1];
+    std::size_t integerDigits = 0;
+    std::size_t available = 0;  // integer digits and decimals filled in
+    if (magnitude < 10) {
+        auto n = static_cast<std::uint64_t>(
+            std::llrint(extended::Mul(magnitude, kTenToSmall[17])));
+        integerDigits = n >= 1'000'000'000'000'000'000ULL ? 2 : 1;
+        available = integerDigits + 17;
+        for (std::size_t i = available; i > 0; --i) {
+            digits[i] = static_cast<char>('0' + n % 10);
+            n /= 10;
+        }
+    } else {
+        const DecimalDigits expanded = ExpandDigits(magnitude);
+        integerDigits = static_cast<std::size_t>(expanded.exponent) + 1;
+        available = static_cast<std::size_t>(expanded.count);
+        std::memcpy(digits + 1, expanded.digits, available);
+    }
+    const std::size_t needed = integerDigits + d + 1;
+    if (available < needed) std::memset(digits + 1 + available, '0', needed - available);
+
+    std::size_t first = 1;
+    const std::size_t last = integerDigits + d;  // index of the last kept digit
+    if (digits[last + 1] >= '5' && IncrementDigits(digits + 1, last - 1)) {
+        digits[0] = '1';
+        first = 0;
+    }
+
+    std::string out;
+    out.reserve(last + 3);
+    if (std::signbit(v)) out += '-';
+    out.append(digits + first, integerDigits + 1 - first);
+    if (d > 0) {
+        out += '.';
+        out.append(digits + 1 + integerDigits, d);
+    }
+    return out;
+}
+
+std::string FormatInteger(std::int32_t v) { return IntegerText(v); }
+std::string FormatInteger(std::int64_t v) { return IntegerText(v); }
+
+std::int64_t TruncToInt64(Extended v) {
+    // -2^63 - 1 and 2^63 are both exact in extended; everything strictly
+    // between them truncates into the signed 64-bit range.
+    constexpr Extended kBelowMin = -0x8000000000000001p0L;
+    constexpr Extended kAboveMax = 0x8000000000000000p0L;
+    if (!(v > kBelowMin && v < kAboveMax)) throw EInvalidOp();
+    return static_cast<std::int64_t>(v);
+}
+
+}  // namespace windrake
