@@ -1,0 +1,20 @@
+# Debian 12 packages the build and the tests need, and the one function that
+# installs whichever of them are missing. Sourced by scripts/run and scripts/test.
+
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
+               xvfb xauth xdotool openbox x11-apps x11-utils imagemagick)
+
+ensure_packages() {
+    local missing=() pkg
+    for pkg in "$@"; do
+        dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" ||
+            missing+=("$pkg")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
