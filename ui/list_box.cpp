@@ -1,0 +1,62 @@
+#include "ui/list_box.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "ui/tab_stop_delegate.h"
+
+namespace windrake::ui {
+
+ListBox::ListBox(int tabWidth, int itemHeight, QWidget* parent)
+    : QListWidget(parent), delegate_(new TabStopDelegate(tabWidth, itemHeight, this)) {
+    setItemDelegate(delegate_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    setUniformItemSizes(true);
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+int ListBox::SelectedIndex() const {
+    const QModelIndexList rows = selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void ListBox::AddItem(const QString& text) { addItem(text); }
+
+void ListBox::ClearItems() { clear(); }
+
+// A click counts even when it lands on the selected row or below the rows,
+// so that the detail rows follow texts edited since the last selection.
+void ListBox::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();  // only the left button selects, as in a Windows list
+        return;
+    }
+    QListWidget::mousePressEvent(event);
+    emit UserSelected();
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->accept();
+        return;
+    }
+    QListWidget::mouseDoubleClickEvent(event);
+    emit UserSelected();
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event) {
+    const int before = SelectedIndex();
+    QListWidget::mouseMoveEvent(event);
+    if (SelectedIndex() != before) emit UserSelected();
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+    const int before = SelectedIndex();
+    QListWidget::keyPressEvent(event);
+    if (SelectedIndex() != before) emit UserSelected();
+}
+
+}  // namespace windrake::ui

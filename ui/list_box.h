@@ -1,0 +1,38 @@
+#pragma once
+// A list box in the Windows sense: single selection, rows kept in the order
+// added, tab stops in dialog units, and a notice whenever the user selects a
+// row, by mouse or keyboard, but never when code changes the rows.
+
+#include <QListWidget>
+
+namespace windrake::ui {
+
+class TabStopDelegate;
+
+class ListBox : public QListWidget {
+    Q_OBJECT
+public:
+    ListBox(int tabWidth, int itemHeight, QWidget* parent);
+
+    // The selected row, −1 when none is.
+    int SelectedIndex() const;
+    void AddItem(const QString& text);
+    void ClearItems();
+
+    const TabStopDelegate& Delegate() const { return *delegate_; }
+
+signals:
+    // A click on the list, or a drag or a key that moved the selection.
+    void UserSelected();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    TabStopDelegate* delegate_;
+};
+
+}  // namespace windrake::ui

@@ -1,0 +1,17 @@
+// windrake: the spool line capacity window.
+
+#include "calc/extended.h"
+#include "ui/program.h"
+#include "ui/windrake_application.h"
+
+int main(int argc, char** argv) {
+    // Before anything computes with a real.
+    windrake::StartFloatingPointEnvironment();
+    windrake::ui::WindrakeApplication app(argc, argv);
+    return windrake::ui::RunWithLastChanceReport([] {
+        // The settings unit starts here, before the window that declares the
+        // persisted values, and shuts down (writing them) after RunProgram has
+        // destroyed the window.
+        return windrake::ui::RunProgram();
+    });
+}

@@ -1,0 +1,66 @@
+#pragma once
+// TForm1, the program's one window: the capacity and diameter edits,
+// Calculate and Exit, the main and detail tables, and the language drop-down.
+
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace windrake::ui {
+
+class ListBox;
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window with its designed controls and settings, then runs
+    // FormCreate; an error in FormCreate is reported and the window is still
+    // created.
+    explicit TForm1(QWidget* parent = nullptr);
+
+    // The controls, each also findable by its name as the object name.
+    QLabel* const lbCapacity;
+    QLineEdit* const edKapacitet;
+    QLabel* const lbDiameter;
+    QLineEdit* const edDiameter;
+    QPushButton* const btnCalculate;
+    QPushButton* const btnClose;
+    ListBox* const lbMain;
+    ListBox* const lbDetail;
+    QLabel* const lbDiamCapa1;
+    QLabel* const lbDiamCapa2;
+    QLabel* const lbLanguage;
+    QComboBox* const cbLanguage;
+
+    // Event handlers.
+    void btnCloseClick();
+    void btnCalculateClick();
+    void lbMainClick();
+    void cbLanguageChange();
+    void FormCreate();
+    void FormCloseQuery(bool& canClose);
+
+    // Sets every language-dependent text from the drop-down's item index.
+    void ApplyLanguage();
+
+protected:
+    // Every way of closing the window arrives here and asks FormCloseQuery.
+    void closeEvent(QCloseEvent* event) override;
+    // Enter presses the default button and Escape the cancel button, when the
+    // focused control leaves the key alone.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void ShowInputError();
+
+    QString ErrorText;  // empty until ApplyLanguage first runs
+};
+
+// The application's main window, set while it exists.
+extern TForm1* Form1;
+
+}  // namespace windrake::ui
