@@ -4,6 +4,10 @@
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool openbox x11-apps x11-utils imagemagick)
+# The Windows build and its tests under Wine: the POSIX-threads MinGW-w64
+# compiler, GoogleTest's sources to compile for Windows, and Wine's 64-bit
+# loader (its wineserver and DLLs come with it as libwine).
+WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64)
 
 ensure_packages() {
     local missing=() pkg

@@ -1,0 +1,59 @@
+# The Wine side of the Windows tests: where Debian keeps Wine's programs (not
+# on PATH), the environment every Wine process of a run gets, and a fresh
+# headless prefix for one run. Sourced by scripts/test-windows and
+# scripts/wine-run.
+
+wine_locate() {
+    local dir=/usr/lib/wine
+    WINE64=${WINDRAKE_WINE64:-}
+    WINESERVER=${WINDRAKE_WINESERVER:-}
+    [ -n "$WINE64" ] || { [ -x "$dir/wine64" ] && WINE64=$dir/wine64; } ||
+        WINE64=$(command -v wine64 || true)
+    [ -n "$WINESERVER" ] || { [ -x "$dir/wineserver64" ] && WINESERVER=$dir/wineserver64; } ||
+        WINESERVER=$(command -v wineserver || true)
+    if [ -z "$WINE64" ] || [ -z "$WINESERVER" ]; then
+        echo "Wine not found: install Debian's wine64 package" >&2
+        return 1
+    fi
+    export WINEARCH=win64
+    # Quiet, and a crash ends the process with a failure status at once
+    # instead of starting the debugger (which can report 0 or wait forever).
+    # No .NET or HTML engine installs either: the prefix boots faster.
+    export WINEDEBUG=-all
+    export WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
+}
+
+# Makes a prefix in a new temporary folder and exports WINEPREFIX. With the
+# null graphics driver, windows and message boxes can be created without any
+# display; a test closes them itself. The wineserver that then stays up for
+# the whole run saves every test program several seconds of start-up.
+wine_prefix_start() {
+    wine_locate || return 1
+    WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/windrake-wine.XXXXXX")
+    export WINEPREFIX
+    local log="$WINEPREFIX.log"
+    if ! { env -u DISPLAY -u WAYLAND_DISPLAY "$WINE64" wineboot --init &&
+           "$WINE64" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f &&
+           "$WINESERVER" -k && "$WINESERVER" -w; } >"$log" 2>&1; then
+        echo "Preparing the Wine prefix failed:" >&2
+        cat "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
+    "$WINESERVER" -p
+    # The first program of a prefix starts Wine's services, which then live as
+    # long as the server. Started from a test, they would inherit its output
+    # pipe, and whoever reads that pipe would wait for them.
+    "$WINE64" cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+# Stops the run's wineserver and every Wine process of the prefix, and
+# removes the prefix. Safe to call more than once or after a failed start.
+wine_prefix_stop() {
+    [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] || return 0
+    "$WINESERVER" -k >/dev/null 2>&1 || true
+    "$WINESERVER" -w >/dev/null 2>&1 || true
+    rm -rf "$WINEPREFIX"
+    unset WINEPREFIX
+}
