@@ -4,6 +4,7 @@
 // declaration, and writes every kept variable back once when the program ends.
 // Storage is an INI file, or the registry after SetRegistryBase.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,7 +37,25 @@ enum Flag : std::uint16_t {
     ifHex = 0x8000,
 };
 
+// A kind and its flags combine into the 16-bit KindFlags word.
+constexpr std::uint16_t operator|(std::uint16_t kindFlags, Flag flag) {
+    return static_cast<std::uint16_t>(kindFlags | static_cast<std::uint16_t>(flag));
+}
+constexpr std::uint16_t operator|(Kind kind, Flag flag) {
+    return static_cast<std::uint16_t>(kind) | flag;
+}
+constexpr std::uint16_t operator|(Flag a, Flag b) { return static_cast<std::uint16_t>(a) | b; }
+
 inline constexpr std::uint16_t kKindMask = 0x3F;
+// Bits that no kind or flag uses; a declaration with any of them is refused.
+inline constexpr std::uint16_t kReservedBits = 0x4FC0;
+
+// What a storage read leaves in the buffer when the setting is not stored.
+// A stored text of exactly these five characters reads as not found too.
+inline constexpr char kNotFoundMark[] = "=====";
+
+// The longest application name, ".ini" included.
+inline constexpr std::size_t kMaxApplicationNameLength = 255;
 
 struct SettingDescriptor {
     std::string Section;
@@ -53,7 +72,16 @@ struct SettingDescriptor {
 extern bool UseNamedValues;
 
 void SetRegistryBase(HKEY root, const char* basePath);
+// In INI storage the name is lower-cased and gets ".ini" unless it holds it.
+// A result longer than kMaxApplicationNameLength raises ESettingError and the
+// earlier name stays.
 void SetApplicationName(const char* name);
+// Raises ESettingError for an unknown kind code, reserved bits, a missing
+// section, key or variable, a missing default where one may be copied, and a
+// short text Length above 255; ERangeError ("Range check error") for a
+// character buffer or short text Length of 65535. A refused declaration
+// reads, writes and keeps nothing. Without an application name it shows the
+// "INI MANAGER" message box and ends the program (HaltProgram).
 void RegisterSetting(const char* section, const char* key, std::uint16_t kindFlags,
                      void* variable, const void* defaultValue, std::uint16_t length);
 void SaveAllSettings();
@@ -63,10 +91,29 @@ void SaveAllSettings();
 void Start();
 void Shutdown();
 
+// Start at construction, Shutdown at destruction: the program creates one in
+// main before its windows, so that it goes after them.
+class UnitLifetime {
+public:
+    UnitLifetime() { Start(); }
+    ~UnitLifetime();
+    UnitLifetime(const UnitLifetime&) = delete;
+    UnitLifetime& operator=(const UnitLifetime&) = delete;
+};
+
+// The module state, read only: for the storages and for tests.
+const char* ApplicationName();  // nullptr when none
+const char* RegistryBase();     // nullptr when none
+HKEY RegistryRoot();
+const SettingDescriptor* KeptSettings();  // head; declaration order
+bool SettingsSaved();
+
 // Routines the storages share, open to tests.
 bool ReadSetting(SettingDescriptor& descriptor);
 void WriteSetting(const SettingDescriptor& descriptor);
+// ERangeError for a character buffer or short text of Length 65535.
 std::uint16_t SettingSize(const SettingDescriptor& descriptor);
+// count from 1 to 4, else ERangeError.
 std::string FormatHex(const void* bytes, int count);
 
 }  // namespace windrake::IniMgr

@@ -1,0 +1,228 @@
+#include "settings/IniMgr.h"
+
+#include <cstring>
+#include <optional>
+#include <string_view>
+
+#include "settings/program_halt.h"
+#include "settings/registry_storage.h"
+#include "settings/setting_errors.h"
+#include "settings/setting_text.h"
+
+namespace windrake::IniMgr {
+
+bool UseNamedValues = false;
+
+namespace {
+
+// One descriptor at a time: the owning links alone would free a long list by
+// recursion, one stack frame per descriptor.
+void ReleaseList(std::unique_ptr<SettingDescriptor>& head) {
+    while (head) head = std::move(head->Next);
+}
+
+struct ModuleState {
+    std::optional<std::string> applicationName;
+    std::optional<std::string> registryBase;
+    HKEY registryRoot = nullptr;
+    std::unique_ptr<SettingDescriptor> keptHead;
+    SettingDescriptor* keptTail = nullptr;
+    bool settingsSaved = false;
+
+    constexpr ModuleState() = default;
+    ModuleState(const ModuleState&) = delete;
+    ModuleState& operator=(const ModuleState&) = delete;
+    // Settings still kept when the process ends were never saved; their
+    // memory goes back all the same.
+    ~ModuleState() { ReleaseList(keptHead); }
+};
+
+// Constant-initialised: nothing runs before main.
+constinit ModuleState state;
+
+constexpr char kNoApplicationNameText[] =
+    "INI MANAGER ERROR: Use SetApplicationName(<name>) to set application name!";
+constexpr char kNoApplicationNameCaption[] = "INI MANAGER";
+
+bool HasFlag(std::uint16_t kindFlags, Flag flag) { return (kindFlags & flag) != 0; }
+
+void CheckDeclaration(const char* section, const char* key, std::uint16_t kindFlags,
+                      const void* variable, const void* defaultValue, std::uint16_t length) {
+    if (section == nullptr || key == nullptr) {
+        throw ESettingError("RegisterSetting needs a section and a key name");
+    }
+    const std::string where = std::string("Setting [") + section + "] " + key + ": ";
+    if ((kindFlags & kReservedBits) != 0) {
+        throw ESettingError(where + "reserved bits set in $" + FormatHex(&kindFlags, 2));
+    }
+    const auto kind = static_cast<std::uint16_t>(kindFlags & kKindMask);
+    if (!IsKnownKind(kind)) {
+        throw ESettingError(where + "unknown kind code " + std::to_string(kind));
+    }
+    if ((kind == ikCharBuffer || kind == ikShortText) && length == 0xFFFF) throw ERangeError();
+    if (kind == ikShortText && length > 255) {
+        throw ESettingError(where + "a short text holds at most 255 characters, not " +
+                            std::to_string(length));
+    }
+    if (variable == nullptr) throw ESettingError(where + "no variable");
+    if (defaultValue == nullptr && !HasFlag(kindFlags, ifWriteNow)) {
+        throw ESettingError(where + "no default value");
+    }
+}
+
+// Variable and default may be the same object.
+void CopyDefault(const SettingDescriptor& descriptor, const void* defaultValue) {
+    if ((descriptor.KindFlags & kKindMask) == ikText) {
+        *static_cast<std::string*>(descriptor.Variable) =
+            *static_cast<const std::string*>(defaultValue);
+        return;
+    }
+    const std::uint16_t size = SettingSize(descriptor);
+    if (size != 0) std::memmove(descriptor.Variable, defaultValue, size);
+}
+
+void Keep(std::unique_ptr<SettingDescriptor> descriptor) {
+    SettingDescriptor* tail = descriptor.get();
+    if (state.keptTail == nullptr) {
+        state.keptHead = std::move(descriptor);
+    } else {
+        state.keptTail->Next = std::move(descriptor);
+    }
+    state.keptTail = tail;
+}
+
+// The storage read: leaves the stored text or the not-found mark.
+void StorageRead(const SettingDescriptor& descriptor, char* buffer, DWORD capacity) {
+    if (state.registryBase) {
+        ReadRegistryValue(descriptor, buffer, capacity);
+    } else if (state.applicationName) {
+        GetPrivateProfileStringA(descriptor.Section.c_str(), descriptor.Key.c_str(),
+                                 kNotFoundMark, buffer, capacity,
+                                 state.applicationName->c_str());
+    } else {
+        std::memcpy(buffer, kNotFoundMark, sizeof kNotFoundMark);
+    }
+}
+
+void StorageWrite(const SettingDescriptor& descriptor, const char* text) {
+    if (state.registryBase) {
+        WriteRegistryValue(descriptor, text);
+    } else if (state.applicationName) {
+        WritePrivateProfileStringA(descriptor.Section.c_str(), descriptor.Key.c_str(), text,
+                                   state.applicationName->c_str());
+    }
+}
+
+}  // namespace
+
+void Start() {
+    ReleaseList(state.keptHead);
+    state.keptTail = nullptr;
+    state.applicationName.reset();
+    state.registryBase.reset();
+    state.registryRoot = nullptr;
+    state.settingsSaved = false;
+    UseNamedValues = false;
+}
+
+void Shutdown() { SaveAllSettings(); }
+
+UnitLifetime::~UnitLifetime() {
+    try {
+        Shutdown();
+    } catch (...) {
+        // Nothing is left to report to at the end of the program.
+    }
+}
+
+const char* ApplicationName() {
+    return state.applicationName ? state.applicationName->c_str() : nullptr;
+}
+
+const char* RegistryBase() { return state.registryBase ? state.registryBase->c_str() : nullptr; }
+
+HKEY RegistryRoot() { return state.registryRoot; }
+
+const SettingDescriptor* KeptSettings() { return state.keptHead.get(); }
+
+bool SettingsSaved() { return state.settingsSaved; }
+
+void SetRegistryBase(HKEY root, const char* basePath) {
+    state.registryRoot = root;
+    state.registryBase = basePath != nullptr ? basePath : "";
+}
+
+void SetApplicationName(const char* name) {
+    std::string working = name != nullptr ? name : "";
+    if (!state.registryBase) {
+        CharLowerA(working.data());
+        if (working.find(".ini") == std::string::npos) working += ".ini";
+    }
+    if (working.size() > kMaxApplicationNameLength) {
+        throw ESettingError("Application name longer than " +
+                            std::to_string(kMaxApplicationNameLength) + " characters");
+    }
+    state.applicationName = std::move(working);
+}
+
+void RegisterSetting(const char* section, const char* key, std::uint16_t kindFlags,
+                     void* variable, const void* defaultValue, std::uint16_t length) {
+    if (!state.applicationName) {
+        MessageBoxA(nullptr, kNoApplicationNameText, kNoApplicationNameCaption, MB_OK);
+        HaltProgram();
+    }
+    CheckDeclaration(section, key, kindFlags, variable, defaultValue, length);
+
+    auto descriptor = std::make_unique<SettingDescriptor>();
+    descriptor->Section = section;
+    descriptor->Key = key;
+    descriptor->KindFlags = kindFlags;
+    descriptor->Variable = variable;
+    descriptor->Length = length;
+
+    if (HasFlag(kindFlags, ifWriteNow)) {
+        WriteSetting(*descriptor);
+    } else if (!ReadSetting(*descriptor)) {
+        CopyDefault(*descriptor, defaultValue);
+    }
+    if (HasFlag(kindFlags, ifReadOnce) || HasFlag(kindFlags, ifWriteNow)) return;
+    Keep(std::move(descriptor));
+}
+
+bool ReadSetting(SettingDescriptor& descriptor) {
+    const DWORD capacity = ReadCapacity(descriptor);
+    std::string buffer(capacity, '\0');
+    StorageRead(descriptor, buffer.data(), capacity);
+    buffer[capacity - 1] = '\0';
+    const std::string_view text(buffer.c_str());
+    if (text == kNotFoundMark) return false;
+    return StoreText(descriptor, text);
+}
+
+void WriteSetting(const SettingDescriptor& descriptor) {
+    if (HasFlag(descriptor.KindFlags, ifReadOnce)) return;
+    const DWORD capacity = WriteCapacity(descriptor);
+    std::optional<std::string> text = VariableText(descriptor);
+    if (!text) return;
+    if (text->size() > capacity - 1) text->resize(capacity - 1);
+    StorageWrite(descriptor, text->c_str());
+}
+
+void SaveAllSettings() {
+    if (state.settingsSaved) return;
+    while (state.keptHead) {
+        const std::unique_ptr<SettingDescriptor> descriptor = std::move(state.keptHead);
+        state.keptHead = std::move(descriptor->Next);
+        if (!state.keptHead) state.keptTail = nullptr;
+        try {
+            WriteSetting(*descriptor);
+        } catch (const Exception&) {
+            // One setting that cannot be stored must not cost the others.
+        }
+    }
+    state.registryBase.reset();
+    state.applicationName.reset();
+    state.settingsSaved = true;
+}
+
+}  // namespace windrake::IniMgr

@@ -1,0 +1,240 @@
+// What the profile functions of our own do beyond the Windows ones: where a
+// bare name lives, and the file system's side of an all-or-nothing write.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "profile_dir.h"
+#include "settings/IniMgr.h"
+#include "settings/message_box.h"
+#include "settings/win32_api.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace IniMgr = windrake::IniMgr;
+using windrake::testing::ProfileDir;
+using windrake::testing::SetEnvironment;
+
+std::string Read(const std::string& file, const char* section, const char* key,
+                 DWORD size = 4096) {
+    std::vector<char> buffer(size);
+    GetPrivateProfileStringA(section, key, "<default>", buffer.data(), size, file.c_str());
+    return buffer.data();
+}
+
+bool Write(const std::string& file, const char* section, const char* key, const char* text) {
+    return WritePrivateProfileStringA(section, key, text, file.c_str()) != 0;
+}
+
+// Restores an environment variable when the test ends.
+class EnvironmentGuard {
+public:
+    explicit EnvironmentGuard(const char* name)
+        : name_(name), saved_(windrake::testing::Environment(name)) {}
+    ~EnvironmentGuard() { SetEnvironment(name_, saved_); }
+    EnvironmentGuard(const EnvironmentGuard&) = delete;
+    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
+TEST(ProfileLocation, BareNameLivesInTheConfigDirectoryMadeOnFirstWrite) {
+    ProfileDir dir;
+    EXPECT_EQ(Read("bare.ini", "s", "k"), "<default>");
+    EXPECT_FALSE(fs::exists(dir.ConfigPath())) << "a read makes nothing";
+    ASSERT_TRUE(Write("bare.ini", "s", "k", "v"));
+    EXPECT_TRUE(fs::is_regular_file(dir.ConfigPath() / "bare.ini"));
+    EXPECT_EQ(Read("bare.ini", "s", "k"), "v");
+}
+
+TEST(ProfileLocation, WithoutUsableXdgConfigHomeItIsHomeDotConfig) {
+    ProfileDir dir;
+    EnvironmentGuard home("HOME");
+    SetEnvironment("HOME", dir.Path().string());
+    for (const std::optional<std::string>& config :
+         {std::optional<std::string>{}, std::optional<std::string>{""},
+          std::optional<std::string>{"relative/config"}}) {
+        SCOPED_TRACE(config.value_or("<unset>"));
+        SetEnvironment("XDG_CONFIG_HOME", config);
+        fs::remove_all(dir.Path() / ".config");
+        ASSERT_TRUE(Write("home.ini", "s", "k", "v"));
+        EXPECT_TRUE(fs::is_regular_file(dir.Path() / ".config" / "home.ini"));
+    }
+    EXPECT_FALSE(fs::exists(fs::current_path() / "relative"));
+}
+
+TEST(ProfileLocation, SettingsUnitStoresToolIniInTheConfigDirectory) {
+    ProfileDir dir;
+    IniMgr::Start();
+    IniMgr::SetApplicationName("Tool");
+    std::int32_t value = 3;
+    IniMgr::RegisterSetting("S", "k", IniMgr::ikInt32 | IniMgr::ifWriteNow, &value, nullptr, 0);
+    IniMgr::Start();
+    EXPECT_EQ(Read((dir.ConfigPath() / "tool.ini").string(), "S", "k"), "3");
+}
+
+TEST(ProfileWriteRefusal, TextsThatWouldNotReadBackAreNotWritten) {
+    ProfileDir dir;
+    const std::string before = "[s]\nk=1\n";
+    dir.Put("a.ini", before);
+    struct Case {
+        const char* name;
+        const char* section;
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"line feed in text", "s", "k", "a\nb=2"},
+        {"carriage return in text", "s", "k", "a\rb"},
+        {"line feed in key", "s", "k\n[x]", "v"},
+        {"line feed in section", "s]\n[t", "k", "v"},
+        {"= in key", "s", "a=b", "v"},
+        {"key that reads as a header", "s", "[t]", "v"},
+        {"key and text that read as a header", "s", "[t", "]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(Write(dir.File("a.ini"), c.section, c.key, c.text));
+        EXPECT_EQ(dir.Bytes("a.ini"), before);
+    }
+}
+
+TEST(ProfileFileSystem, ExistingFileKeepsItsModeAndItsLink) {
+    ProfileDir dir;
+    dir.Put("real.ini", "[s]\nk=1\n");
+    ASSERT_EQ(chmod(dir.File("real.ini").c_str(), 0640), 0);
+    fs::create_symlink("real.ini", dir.Path() / "link.ini");
+    ASSERT_TRUE(Write(dir.File("link.ini"), "s", "k", "2"));
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.ini"));
+    EXPECT_EQ(dir.Bytes("real.ini"), "[s]\nk=2\n");
+    struct stat info {};
+    ASSERT_EQ(stat(dir.File("real.ini").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+}
+
+TEST(ProfileFileSystem, LinkToAFileNotYetMadeCreatesItsTarget) {
+    ProfileDir dir;
+    fs::create_symlink("target.ini", dir.Path() / "link.ini");
+    ASSERT_TRUE(Write(dir.File("link.ini"), "s", "k", "v"));
+    EXPECT_TRUE(fs::is_symlink(dir.Path() / "link.ini"));
+    EXPECT_EQ(dir.Bytes("target.ini"), "[s]\nk=v\n");
+}
+
+TEST(ProfileFileSystem, ReadOnlyFileStaysAsItWasEvenForRoot) {
+    ProfileDir dir;
+    dir.Put("ro.ini", "[s]\nk=1\n");
+    ASSERT_EQ(chmod(dir.File("ro.ini").c_str(), 0444), 0);
+    EXPECT_FALSE(Write(dir.File("ro.ini"), "s", "k", "2"));
+    EXPECT_EQ(dir.Bytes("ro.ini"), "[s]\nk=1\n");
+    EXPECT_EQ(Read(dir.File("ro.ini"), "s", "k"), "1");
+}
+
+TEST(ProfileFileSystem, WhatIsNotAFileIsReadAsMissingAndNeverReplaced) {
+    ProfileDir dir;
+    fs::create_directory(dir.Path() / "dir.ini");
+    ASSERT_EQ(mkfifo(dir.File("fifo.ini").c_str(), 0600), 0);
+    for (const char* name : {"dir.ini", "fifo.ini"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(Read(dir.File(name), "s", "k"), "<default>");  // a FIFO must not block
+        EXPECT_FALSE(Write(dir.File(name), "s", "k", "v"));
+    }
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "dir.ini"));
+    EXPECT_TRUE(fs::is_fifo(dir.Path() / "fifo.ini"));
+}
+
+TEST(ProfileFileSystem, UnreadableFileIsNotOverwritten) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    ProfileDir dir;
+    dir.Put("secret.ini", "[s]\nk=1\n");
+    ASSERT_EQ(chmod(dir.File("secret.ini").c_str(), 0200), 0);
+    EXPECT_FALSE(Write(dir.File("secret.ini"), "s", "k", "2"));
+    ASSERT_EQ(chmod(dir.File("secret.ini").c_str(), 0600), 0);
+    EXPECT_EQ(dir.Bytes("secret.ini"), "[s]\nk=1\n");
+}
+
+// A child process writes with a file size limit below the new file's size:
+// the write fails part-way, as on a full disk.
+TEST(ProfileFileSystem, FailedWriteLeavesTheOldFileWhole) {
+    ProfileDir dir;
+    const std::string before = "; keep\n[s]\nk=1\n";
+    dir.Put("a.ini", before);
+    const std::string big(1 << 18, 'v');
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{1 << 16, 1 << 16};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(Write(dir.File("a.ini"), "s", "k", big.c_str()) ? 1 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the write reported failure";
+    EXPECT_EQ(dir.Bytes("a.ini"), before);
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"a.ini"}) << "no partial file left";
+}
+
+// A writer killed at arbitrary moments: the file is always one whole version.
+TEST(ProfileFileSystem, KilledWriterLeavesOldOrNewNeverAMix) {
+    ProfileDir dir;
+    const std::string file = dir.File("a.ini");
+    const std::string texts[] = {std::string(1 << 17, 'a'), std::string(1 << 17, 'b')};
+    ASSERT_TRUE(Write(file, "s", "k", texts[0].c_str()));
+    ASSERT_TRUE(Write(file, "z", "tail", "end"));
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) Write(file, "s", "k", texts[i % 2].c_str());
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(500 + 700 * round));
+        kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        const std::string k = Read(file, "s", "k", 1 << 18);
+        EXPECT_TRUE(k == texts[0] || k == texts[1]) << "text of " << k.size() << " characters";
+        EXPECT_EQ(Read(file, "z", "tail"), "end");
+    }
+}
+
+TEST(UserInterfaceLayer, CharLowerAFollowsWindows1252) {
+    std::string text = "ABC xyz \xC0\xC6\xD0\xD7\xDE\xDF \x8A\x8C\x8E\x9F \xE0";
+    CharLowerA(text.data());
+    EXPECT_EQ(text, "abc xyz \xE0\xE6\xF0\xD7\xFE\xDF \x9A\x9C\x9E\xFF \xE0");
+    // A character in place of the pointer comes back lowered as a character.
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(CharLowerA(reinterpret_cast<LPSTR>('Q'))),
+              static_cast<std::uintptr_t>('q'));
+}
+
+TEST(UserInterfaceLayer, MessageBoxGoesToTheHandlerOrToStderr) {
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(MessageBoxA(nullptr, "text", "Caption", MB_OK), IDOK);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Caption: text\n");
+
+    std::string seen;
+    auto previous = windrake::SetMessageBoxHandler(
+        [&seen](HWND, const char* text, const char* caption, UINT type) {
+            seen = std::string(caption) + "|" + text + "|" + std::to_string(type);
+            return 7;
+        });
+    EXPECT_FALSE(previous);
+    EXPECT_EQ(MessageBoxA(nullptr, "t", "c", MB_ICONERROR), 7);
+    EXPECT_EQ(seen, "c|t|16");
+    windrake::SetMessageBoxHandler({});
+}
+
+}  // namespace
