@@ -1,0 +1,70 @@
+#pragma once
+// The store's content in memory: a tree of keys, each with values of a type
+// and raw bytes. Children and values are kept by their case-folded names, so
+// lookups ignore case while the spelling first given is what gets written.
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "settings/registry/key_names.h"
+#include "settings/win32_api.h"
+
+namespace windrake::registry {
+
+struct RegistryValue {
+    DWORD type = REG_NONE;
+    std::string data;  // raw bytes; a REG_SZ always ends with its terminator
+
+    friend bool operator==(const RegistryValue&, const RegistryValue&) = default;
+};
+
+// A REG_SZ given without its terminating zero gets one, so that every reader
+// receives a terminated text.
+RegistryValue MakeValue(DWORD type, std::string data);
+
+class RegistryKey {
+public:
+    struct NamedValue {
+        std::string name;
+        RegistryValue value;
+    };
+
+    explicit RegistryKey(std::string name) : name_(std::move(name)) {}
+
+    const std::string& Name() const { return name_; }
+
+    const RegistryKey* FindChild(std::string_view name) const;
+    RegistryKey* FindChild(std::string_view name);
+    // Returns the child, creating it when missing; `created` tells which.
+    RegistryKey& Child(std::string_view name, bool& created);
+    void RemoveChild(std::string_view name);
+
+    // Walks a path below this key; null when any part is missing.
+    const RegistryKey* Find(const KeyPath& path) const;
+    RegistryKey* Find(const KeyPath& path);
+    // Walks a path, creating what is missing; `created` tells whether any
+    // key was added.
+    RegistryKey& CreatePath(const KeyPath& path, bool& created);
+
+    const RegistryValue* FindValue(std::string_view name) const;
+    // Returns false when the value was already exactly this.
+    bool SetValue(std::string_view name, RegistryValue value);
+    void RemoveValue(std::string_view name);
+
+    // In order of their folded names: the order the text form lists them in.
+    const std::map<std::string, std::unique_ptr<RegistryKey>>& Children() const {
+        return children_;
+    }
+    const std::map<std::string, NamedValue>& Values() const { return values_; }
+
+    friend bool operator==(const RegistryKey& a, const RegistryKey& b);
+
+private:
+    std::string name_;
+    std::map<std::string, NamedValue> values_;
+    std::map<std::string, std::unique_ptr<RegistryKey>> children_;
+};
+
+}  // namespace windrake::registry
