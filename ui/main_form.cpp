@@ -15,7 +15,6 @@
 #include "ui/error_reports.h"
 #include "ui/language_table.h"
 #include "ui/list_box.h"
-#include "ui/window_font.h"
 
 namespace windrake::ui {
 
@@ -23,10 +22,12 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int kClientWidth = 328;
-constexpr int kClientHeight = 262;
-constexpr int kDesignedLeft = 192;
-constexpr int kDesignedTop = 107;
+// A single fixed border with the window menu and a minimize button, no
+// maximize button: a normal top-level window that the taskbar lists.
+constexpr FormDesign kDesign{"Form1", "Windrake", 192, 107, 328, 262};
+constexpr Qt::WindowFlags kBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                    Qt::WindowCloseButtonHint;
 constexpr int kLabelHeight = 13;
 constexpr int kListItemHeight = 13;
 constexpr int kListTabWidth = 30;  // dialog units
@@ -69,9 +70,7 @@ void Fill(ListBox& list, const std::vector<CapacityRow>& rows) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+    : Form(kDesign, kBorder, parent),
       lbCapacity(new QLabel(this)),
       edKapacitet(new QLineEdit(this)),
       lbDiameter(new QLabel(this)),
@@ -84,12 +83,6 @@ TForm1::TForm1(QWidget* parent)
       lbDiamCapa2(new QLabel(this)),
       lbLanguage(new QLabel(this)),
       cbLanguage(new QComboBox(this)) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Windrake"));
-    setFont(WindowFont());
-    setFixedSize(kClientWidth, kClientHeight);
-    move(kDesignedLeft, kDesignedTop);
-
     PlaceLabel(lbCapacity, "lbCapacity", 8, 8);
     PlaceLabel(lbDiameter, "lbDiameter", 8, 32);
     PlaceLabel(lbDiamCapa1, "lbDiamCapa1", 8, 64);

@@ -3,7 +3,8 @@
 // Calculate and Exit, the main and detail tables, and the language drop-down.
 
 #include <QString>
-#include <QWidget>
+
+#include "ui/form.h"
 
 class QComboBox;
 class QLabel;
@@ -14,7 +15,7 @@ namespace windrake::ui {
 
 class ListBox;
 
-class TForm1 : public QWidget {
+class TForm1 : public Form {
     Q_OBJECT
 public:
     // Builds the window with its designed controls and settings, then runs
