@@ -195,7 +195,8 @@ bool CanWrite(std::string_view section, std::string_view key, std::string_view t
     for (const std::string_view part : {section, key, text}) {
         if (part.find_first_of("\r\n") != npos) return false;
     }
-    const LineMeaning header = Classify(HeaderLine(section));
+    const std::string headerLine = HeaderLine(section);
+    const LineMeaning header = Classify(headerLine);
     if (header.kind != LineKind::kSection || header.name != TrimBlanks(section)) return false;
     const std::string line = KeyLine(key, text);
     const LineMeaning written = Classify(line);
