@@ -81,12 +81,15 @@ std::optional<std::string> ConfigDirectory() {
     return std::nullopt;
 }
 
-// Creates each missing directory of the path, owner-only; existing ones are
-// left as they are.
+// Creates each missing directory of the path, owner-only whatever the umask
+// (one that took the owner's own rights would make the store unusable);
+// existing ones are left as they are.
 LONG EnsureDirectory(const std::string& path) {
     for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string prefix = path.substr(0, slash);
-        if (::mkdir(prefix.c_str(), kDirectoryMode) != 0 && errno != EEXIST) {
+        if (::mkdir(prefix.c_str(), kDirectoryMode) == 0) {
+            ::chmod(prefix.c_str(), kDirectoryMode);
+        } else if (errno != EEXIST) {
             return StatusFromErrno(errno);
         }
         if (slash == std::string::npos) return ERROR_SUCCESS;

@@ -49,8 +49,10 @@ std::string GetText(const std::string& path, const char* name, HKEY root = HKEY_
     KeyHolder key;
     LONG status = RegOpenKeyExA(root, path.c_str(), 0, KEY_READ, key.Out());
     if (status != ERROR_SUCCESS) return "error " + std::to_string(status);
-    std::vector<char> buffer(kMaxStoreBytes);
-    DWORD size = static_cast<DWORD>(buffer.size());
+    DWORD size = 0;
+    status = RegQueryValueExA(key.Get(), name, nullptr, nullptr, nullptr, &size);
+    if (status != ERROR_SUCCESS) return "error " + std::to_string(status);
+    std::vector<char> buffer(size);
     status = RegQueryValueExA(key.Get(), name, nullptr, nullptr,
                               reinterpret_cast<BYTE*>(buffer.data()), &size);
     if (status != ERROR_SUCCESS) return "error " + std::to_string(status);
@@ -141,9 +143,8 @@ TEST(StoreFiles, AreForTheirOwnerOnlyWhateverTheUmask) {
         ASSERT_EQ(ERROR_SUCCESS, status) << std::oct << mask;
         EXPECT_EQ(0600u, Mode(StoreFile(area))) << std::oct << mask;
         EXPECT_EQ(0600u, Mode(StoreFile(area) + ".lock")) << std::oct << mask;
-        // Directories the store creates; umask may only take rights away.
-        EXPECT_EQ(0700u & ~mask, Mode(area.ConfigDirectory() + "/windrake")) << std::oct << mask;
-        EXPECT_EQ(0700u & ~mask, Mode(StoreDirectory(area))) << std::oct << mask;
+        EXPECT_EQ(0700u, Mode(area.ConfigDirectory() + "/windrake")) << std::oct << mask;
+        EXPECT_EQ(0700u, Mode(StoreDirectory(area))) << std::oct << mask;
     }
 }
 

@@ -90,7 +90,7 @@ TEST(StoreSafety, AWriterKilledAtAnyPointNeverLeavesAnUnreadableStore) {
     const std::string key = "Software\\Killed";
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 30000);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 20000);
     constexpr int kRounds = 40;
 
     DWORD lastCount = 0;
@@ -107,25 +107,27 @@ TEST(StoreSafety, AWriterKilledAtAnyPointNeverLeavesAnUnreadableStore) {
                 RegSetValueA(HKEY_CURRENT_USER, (key + "\\Text").c_str(), REG_SZ, text.c_str(), 0);
             }
         }
+        // Once the writer has saved in this round, kill it at a random moment.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        DWORD seen = 0;
+        while ((GetDword(key, "Count", seen) != ERROR_SUCCESS || seen <= lastCount) &&
+               std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
         kill(writer, SIGKILL);
         int ignored = 0;
         waitpid(writer, &ignored, 0);
 
         const std::string text = ReadFile(StoreFile(area));
-        if (text.empty()) continue;  // killed before its first save
         const auto parsed = windrake::registry::ParseRegText(text, "HKEY_CURRENT_USER");
         ASSERT_FALSE(parsed.damaged) << "round " << round << ", seed " << seed << ", line "
                                      << parsed.firstDamagedLine;
-        // Killed between creating the key and its first count, the count is 0.
         DWORD count = 0;
-        const LONG status = GetDword(key, "Count", count);
-        ASSERT_TRUE(status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND) << status;
-        EXPECT_GE(count, lastCount) << "a saved count went back, round " << round;
+        ASSERT_EQ(ERROR_SUCCESS, GetDword(key, "Count", count)) << "round " << round;
+        EXPECT_GT(count, lastCount) << "a saved count went back, round " << round;
         lastCount = count;
     }
-    EXPECT_GT(lastCount, 0u) << "the writers never saved anything";
-
     // Nothing was ever damaged, and no killed writer left the store locked.
     for (const auto& entry : ListTree(StoreDirectory(area))) {
         EXPECT_EQ(std::string::npos, entry.find("damaged")) << entry;
