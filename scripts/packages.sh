@@ -1,7 +1,9 @@
 # Debian 12 packages the build and the tests need, and the one function that
 # installs whichever of them are missing. Sourced by scripts/run and scripts/test.
 
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev)
+# fonts-liberation: the Arial-metric face that stands in for the window's
+# design font, so the captions fit their designed places.
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool openbox x11-apps x11-utils imagemagick)
 # The Windows build and its tests under Wine: the POSIX-threads MinGW-w64
