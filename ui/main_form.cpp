@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "calc/capacity.h"
 #include "calc/input_values.h"
