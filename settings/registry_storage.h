@@ -1,10 +1,23 @@
 #pragma once
-// The registry storage's two steps, which ReadSetting and WriteSetting call
-// while a registry base is set.
+// The registry storage's steps, which ReadSetting and WriteSetting call while
+// a registry base is set. UseNamedValues chooses the layout each time they run.
+
+#include <optional>
+#include <string>
 
 #include "settings/IniMgr.h"
 
 namespace windrake::IniMgr {
+
+// The longest key path the unit builds; a longer one is neither read nor
+// written.
+inline constexpr std::size_t kMaxKeyPathLength = 254;
+
+// RegistryBase\ApplicationName\Section, and \Key in the legacy layout.
+std::string BuildKeyPath(const SettingDescriptor& descriptor);
+
+// REG_DWORD for the integer and boolean kinds, REG_SZ for the rest.
+DWORD RegistryValueType(std::uint16_t kind);
 
 // Leaves in the buffer either the not-found mark or a stored text of at most
 // capacity - 1 characters, zero-terminated.
