@@ -277,6 +277,18 @@ std::optional<KeyLine> ParseKeyLine(std::string_view line, std::string_view root
     return result;
 }
 
+// The unnamed value first, as regedit lists it, then the others in the
+// order they were set.
+void FormatValues(const RegistryKey& key, std::string& out) {
+    for (const bool unnamed : {true, false}) {
+        for (const auto& named : key.Values()) {
+            if (named.name.empty() != unnamed) continue;
+            out += FormatValueLine(named.name, named.value);
+            out += kLineEnd;
+        }
+    }
+}
+
 void FormatKey(const RegistryKey& key, std::string& path, std::string& out) {
     const std::size_t pathLength = path.size();
     path += '\\';
@@ -286,10 +298,7 @@ void FormatKey(const RegistryKey& key, std::string& path, std::string& out) {
     out += path;
     out += ']';
     out += kLineEnd;
-    for (const auto& [folded, named] : key.Values()) {
-        out += FormatValueLine(named.name, named.value);
-        out += kLineEnd;
-    }
+    FormatValues(key, out);
     for (const auto& [folded, child] : key.Children()) FormatKey(*child, path, out);
     path.resize(pathLength);
 }
@@ -333,10 +342,7 @@ std::string FormatRegText(const RegistryKey& root) {
         out += root.Name();
         out += ']';
         out += kLineEnd;
-        for (const auto& [folded, named] : root.Values()) {
-            out += FormatValueLine(named.name, named.value);
-            out += kLineEnd;
-        }
+        FormatValues(root, out);
     }
     std::string path = root.Name();
     for (const auto& [folded, child] : root.Children()) FormatKey(*child, path, out);

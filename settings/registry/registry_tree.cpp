@@ -53,29 +53,33 @@ RegistryKey& RegistryKey::CreatePath(const KeyPath& path, bool& created) {
 }
 
 const RegistryValue* RegistryKey::FindValue(std::string_view name) const {
-    const auto it = values_.find(FoldCase(name));
-    return it == values_.end() ? nullptr : &it->second.value;
+    const std::string folded = FoldCase(name);
+    for (const auto& named : values_) {
+        if (named.folded == folded) return &named.value;
+    }
+    return nullptr;
 }
 
 bool RegistryKey::SetValue(std::string_view name, RegistryValue value) {
-    auto [it, inserted] = values_.try_emplace(FoldCase(name), NamedValue{std::string(name), {}});
-    if (!inserted && it->second.value == value) return false;
-    it->second.value = std::move(value);
+    const std::string folded = FoldCase(name);
+    for (auto& named : values_) {
+        if (named.folded != folded) continue;
+        if (named.value == value) return false;
+        named.value = std::move(value);
+        return true;
+    }
+    values_.push_back({folded, std::string(name), std::move(value)});
     return true;
 }
 
-void RegistryKey::RemoveValue(std::string_view name) { values_.erase(FoldCase(name)); }
+void RegistryKey::RemoveValue(std::string_view name) {
+    const std::string folded = FoldCase(name);
+    std::erase_if(values_, [&folded](const NamedValue& named) { return named.folded == folded; });
+}
 
 bool operator==(const RegistryKey& a, const RegistryKey& b) {
-    if (a.name_ != b.name_ || a.children_.size() != b.children_.size() ||
-        a.values_.size() != b.values_.size()) {
+    if (a.name_ != b.name_ || a.children_.size() != b.children_.size() || a.values_ != b.values_) {
         return false;
-    }
-    for (auto ia = a.values_.begin(), ib = b.values_.begin(); ia != a.values_.end(); ++ia, ++ib) {
-        if (ia->first != ib->first || ia->second.name != ib->second.name ||
-            ia->second.value != ib->second.value) {
-            return false;
-        }
     }
     for (auto ia = a.children_.begin(), ib = b.children_.begin(); ia != a.children_.end();
          ++ia, ++ib) {

@@ -1,12 +1,14 @@
 #pragma once
 // The store's content in memory: a tree of keys, each with values of a type
-// and raw bytes. Children and values are kept by their case-folded names, so
-// lookups ignore case while the spelling first given is what gets written.
+// and raw bytes. Lookups go by case-folded names while the spelling first
+// given is what gets written. Children are kept in the order of their folded
+// names, values in the order they were first set, as the registry lists them.
 
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "settings/registry/key_names.h"
 #include "settings/win32_api.h"
@@ -27,8 +29,11 @@ RegistryValue MakeValue(DWORD type, std::string data);
 class RegistryKey {
 public:
     struct NamedValue {
+        std::string folded;
         std::string name;
         RegistryValue value;
+
+        friend bool operator==(const NamedValue&, const NamedValue&) = default;
     };
 
     explicit RegistryKey(std::string name) : name_(std::move(name)) {}
@@ -57,13 +62,14 @@ public:
     const std::map<std::string, std::unique_ptr<RegistryKey>>& Children() const {
         return children_;
     }
-    const std::map<std::string, NamedValue>& Values() const { return values_; }
+    // In the order they were first set.
+    const std::vector<NamedValue>& Values() const { return values_; }
 
     friend bool operator==(const RegistryKey& a, const RegistryKey& b);
 
 private:
     std::string name_;
-    std::map<std::string, NamedValue> values_;
+    std::vector<NamedValue> values_;
     std::map<std::string, std::unique_ptr<RegistryKey>> children_;
 };
 

@@ -95,7 +95,7 @@ TEST(RegValueLine, LongHexDataWrapsWithABackslashAndIndent) {
     EXPECT_EQ(100u, count);
 }
 
-TEST(RegText, WholeStoreIsRegeditTextWithSortedKeysAndCrLf) {
+TEST(RegText, WholeStoreIsRegeditTextWithSortedKeysValuesInTheirOrderAndCrLf) {
     RegistryKey root(kRoot);
     bool created = false;
     RegistryKey& parameters = root.CreatePath({"Software", "Orvel", "Windrake", "Parameters"}, created);
@@ -112,9 +112,29 @@ TEST(RegText, WholeStoreIsRegeditTextWithSortedKeysAndCrLf) {
         "\r\n[HKEY_CURRENT_USER\\Software\\Orvel]\r\n"
         "\r\n[HKEY_CURRENT_USER\\Software\\Orvel\\Windrake]\r\n"
         "\r\n[HKEY_CURRENT_USER\\Software\\Orvel\\Windrake\\Parameters]\r\n"
-        "\"Capacity\"=dword:00000064\r\n"
-        "\"Diameter\"=\"0.4\"\r\n"
         "\"Language\"=dword:00000001\r\n"
+        "\"Diameter\"=\"0.4\"\r\n"
+        "\"Capacity\"=dword:00000064\r\n"
+        "\r\n",
+        FormatRegText(root));
+}
+
+TEST(RegText, TheUnnamedValueComesFirstWhenItWasSetLast) {
+    RegistryKey root(kRoot);
+    bool created = false;
+    RegistryKey& key = root.CreatePath({"Software", "Mixed"}, created);
+    key.SetValue("Zeta", Text("z"));
+    key.SetValue("Alpha", Text("a"));
+    key.SetValue("", Text("unnamed"));
+    key.SetValue("zeta", Text("again"));  // same value, other spelling: keeps its place
+
+    EXPECT_EQ(
+        "REGEDIT4\r\n"
+        "\r\n[HKEY_CURRENT_USER\\Software]\r\n"
+        "\r\n[HKEY_CURRENT_USER\\Software\\Mixed]\r\n"
+        "@=\"unnamed\"\r\n"
+        "\"Zeta\"=\"again\"\r\n"
+        "\"Alpha\"=\"a\"\r\n"
         "\r\n",
         FormatRegText(root));
 }

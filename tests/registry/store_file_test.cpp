@@ -99,9 +99,9 @@ TEST(StoreText, SettingsAreWrittenAsRegeditText) {
         "@=\"C:\\\\path \\\"quoted\\\"\"\r\n"
         "\r\n[HKEY_CURRENT_USER\\Software\\Orvel\\Windrake]\r\n"
         "\r\n[HKEY_CURRENT_USER\\Software\\Orvel\\Windrake\\Parameters]\r\n"
+        "\"Language\"=dword:00000001\r\n"
         "\"Capacity\"=dword:00000064\r\n"
         "\"Diameter\"=\" 4.00000000000000E-0001\"\r\n"
-        "\"Language\"=dword:00000001\r\n"
         "\r\n",
         ReadFile(StoreFile(area)));
 }
