@@ -27,7 +27,7 @@ xsession_start || fail "no X session"
 app_pid=$!
 
 window=$(xsession_wait_window Windrake 30) || fail "the window did not appear"
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
 read -r client_x client_y < <(xsession_client_origin "$window")
 
 # Inside lbMain's frame (8, 80, 153 × 153 in the client area), left of the
