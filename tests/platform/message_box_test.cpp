@@ -1,13 +1,14 @@
-// MessageBoxA as the settings unit meets it on Windows, run headless: every
-// box is answered by the watch, returns IDOK, and is recorded once, in order.
-
-#include <windows.h>
+// MessageBoxA as the settings unit calls it, run headless: every box is
+// answered by the watch, returns IDOK, and is recorded once, in order.
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <thread>
 
+#include "settings/win32_api.h"
 #include "tests/platform/message_box_watch.h"
+#include "tests/platform/running_under_wine.h"
 
 namespace windrake::testing {
 namespace {
@@ -46,6 +47,16 @@ TEST(MessageBoxWatch, AnswersABoxOfAnotherThread) {
     shower.join();
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(watch.Answered(), (std::vector<ShownMessageBox>{{"Windrake", "from a thread"}}));
+}
+
+// scripts/test-windows runs the Windows tests with WINEPREFIX set; nothing
+// else sets it inside a Windows process.
+TEST(Platform, WineIsRecognised) {
+#ifdef _WIN32
+    EXPECT_EQ(RunningUnderWine(), std::getenv("WINEPREFIX") != nullptr);
+#else
+    EXPECT_FALSE(RunningUnderWine());
+#endif
 }
 
 }  // namespace

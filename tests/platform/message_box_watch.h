@@ -2,7 +2,9 @@
 // Test support: answers the message boxes that the code under test shows, as
 // a person pressing OK would, and records what each one said. On Windows the
 // boxes are real windows (under Wine with the null graphics driver too, where
-// MessageBoxA waits for a press that would never come).
+// MessageBoxA waits for a press that would never come); elsewhere they go to
+// the handler of the settings unit's MessageBoxA, which the watch replaces
+// while it lives.
 
 #include <memory>
 #include <string>
