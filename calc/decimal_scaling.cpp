@@ -1,9 +1,9 @@
 // The two operations the parser and the formatters share: scaling by a power
 // of ten and expanding a value into its decimal digit string.
 
-#include <bit>
 #include <cstring>
 
+#include "calc/decimal_steps.h"
 #include "calc/number_text.h"
 #include "calc/power_of_ten.h"
 
@@ -12,18 +12,6 @@ namespace windrake {
 namespace {
 
 constexpr std::int32_t kScaleLimit = 5120;
-
-// The power-of-two exponent e with 2^e ≤ m < 2^(e+1), read straight from the
-// 80-bit layout so that subnormal extended values come out right too.
-int BinaryExponent(Extended m) {
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &m, sizeof bytes);
-    std::uint64_t significand = 0;
-    std::memcpy(&significand, bytes, sizeof significand);
-    const int field = (bytes[8] | (bytes[9] << 8)) & 0x7FFF;
-    if (field != 0) return field - 16383;
-    return -16382 - std::countl_zero(significand);
-}
 
 }  // namespace
 
@@ -48,26 +36,17 @@ Extended ScaleByPowerOfTen(Extended v, std::int32_t n) {
 }
 
 DecimalDigits ExpandDigits(Extended m) {
-    // 19728 / 65536 lies just below log10(2), so k never overshoots and m
-    // settles in [1, 16).
-    int exponent = 0;
-    for (;;) {
-        const int k = (BinaryExponent(m) * 19728) >> 16;  // floor, also below zero
-        if (k == 0) break;
-        exponent += k;
-        m = ScaleByPowerOfTen(m, -k);
-    }
-
-    const Extended scaled = extended::Mul(m, kTenToSmall[17]);
-    auto n = static_cast<std::uint64_t>(std::llrint(scaled));  // to nearest, ties to even
-
     DecimalDigits out{};
-    out.count = n >= 1'000'000'000'000'000'000ULL ? 19 : 18;
-    out.exponent = out.count == 19 ? exponent + 1 : exponent;
-    for (int i = out.count - 1; i >= 0; --i) {
-        out.digits[i] = static_cast<char>('0' + n % 10);
-        n /= 10;
+    // Zero, infinities and NaN have no digits; they would never settle in
+    // [1, 16). They give 18 zeros, as the scientific form writes zero.
+    if (!std::isfinite(m) || m == 0) {
+        std::memset(out.digits, '0', 18);
+        out.count = 18;
+        return out;
     }
+    const decimal::Expansion expansion = decimal::Expand(std::fabs(m), out.digits);
+    out.count = expansion.count;
+    out.exponent = expansion.exponent;
     out.digits[out.count] = '\0';
     return out;
 }

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "calc/decimal_steps.h"
 #include "calc/number_text.h"
 #include "calc/power_of_ten.h"
 
@@ -36,36 +37,42 @@ std::string NonFinite(Extended v, std::size_t width) {
     return out;
 }
 
+// The sign bit of a finite value. A comparison answers for every value but
+// zero; only zero needs the sign bit itself, whose test stalls the unit.
+bool Negative(Extended v) { return v != 0 ? v < 0 : std::signbit(v); }
+
 // The scientific form with q significant digits in a field of width w.
-std::string ScientificForm(Extended v, int q, int width) {
+[[gnu::always_inline]] inline std::string ScientificForm(Extended v, int q, int width) {
     char digits[24];
     int exponent = 0;
     if (v == 0) {
         std::memset(digits, '0', static_cast<std::size_t>(q));
     } else {
-        const DecimalDigits expanded = ExpandDigits(std::fabs(v));
-        std::memcpy(digits, expanded.digits, static_cast<std::size_t>(q));
-        exponent = expanded.exponent;
-        if (expanded.digits[q] >= '5' &&
-            IncrementDigits(digits, static_cast<std::size_t>(q - 1))) {
+        exponent = decimal::Expand(std::fabs(v), digits).exponent;
+        if (digits[q] >= '5' && IncrementDigits(digits, static_cast<std::size_t>(q - 1))) {
             digits[0] = '1';
             ++exponent;
         }
     }
 
-    std::string out(static_cast<std::size_t>(width - q - 8 > 0 ? width - q - 8 : 0), ' ');
-    out += std::signbit(v) ? '-' : ' ';
-    out += digits[0];
-    out += '.';
-    out.append(digits + 1, static_cast<std::size_t>(q - 1));
-    out += 'E';
-    out += exponent < 0 ? '-' : '+';
+    // At most 23 characters for the widths in use; built in place and copied
+    // into the result once.
+    char text[32];
+    const std::size_t lead = static_cast<std::size_t>(width - q - 8 > 0 ? width - q - 8 : 0);
+    std::memset(text, ' ', lead);
+    char* p = text + lead;
+    *p++ = Negative(v) ? '-' : ' ';
+    *p++ = digits[0];
+    *p++ = '.';
+    std::memcpy(p, digits + 1, static_cast<std::size_t>(q - 1));
+    p += q - 1;
+    *p++ = 'E';
+    *p++ = exponent < 0 ? '-' : '+';
     const int magnitude = exponent < 0 ? -exponent : exponent;
-    const char exponentDigits[4] = {
-        static_cast<char>('0' + magnitude / 1000 % 10), static_cast<char>('0' + magnitude / 100 % 10),
-        static_cast<char>('0' + magnitude / 10 % 10), static_cast<char>('0' + magnitude % 10)};
-    out.append(exponentDigits, 4);
-    return out;
+    std::memcpy(p, decimal::kDigitPairs + 2 * (magnitude / 100), 2);
+    std::memcpy(p + 2, decimal::kDigitPairs + 2 * (magnitude % 100), 2);
+    p += 4;
+    return std::string(text, p);
 }
 
 template <typename Int>
@@ -98,19 +105,14 @@ std::string FormatFixed(Extended v, std::int32_t decimals) {
     std::size_t integerDigits = 0;
     std::size_t available = 0;  // integer digits and decimals filled in
     if (magnitude < 10) {
-        auto n = static_cast<std::uint64_t>(
-            std::llrint(extended::Mul(magnitude, kTenToSmall[17])));
+        const std::uint64_t n = decimal::RoundToInteger(extended::Mul(magnitude, kTenToSmall[17]));
         integerDigits = n >= 1'000'000'000'000'000'000ULL ? 2 : 1;
         available = integerDigits + 17;
-        for (std::size_t i = available; i > 0; --i) {
-            digits[i] = static_cast<char>('0' + n % 10);
-            n /= 10;
-        }
+        decimal::WriteDigits(n, digits + 1, static_cast<int>(available));
     } else {
-        const DecimalDigits expanded = ExpandDigits(magnitude);
+        const decimal::Expansion expanded = decimal::Expand(magnitude, digits + 1);
         integerDigits = static_cast<std::size_t>(expanded.exponent) + 1;
         available = static_cast<std::size_t>(expanded.count);
-        std::memcpy(digits + 1, expanded.digits, available);
     }
     const std::size_t needed = integerDigits + d + 1;
     if (available < needed) std::memset(digits + 1 + available, '0', needed - available);
@@ -122,14 +124,15 @@ std::string FormatFixed(Extended v, std::int32_t decimals) {
         first = 0;
     }
 
-    std::string out;
-    out.reserve(last + 3);
-    if (std::signbit(v)) out += '-';
-    out.append(digits + first, integerDigits + 1 - first);
+    // The point needs its own place: the decimals move one to the right.
     if (d > 0) {
-        out += '.';
-        out.append(digits + 1 + integerDigits, d);
+        std::memmove(digits + 2 + integerDigits, digits + 1 + integerDigits, d);
+        digits[1 + integerDigits] = '.';
     }
+    const std::size_t end = integerDigits + 1 + (d > 0 ? d + 1 : 0);
+    if (!Negative(v)) return std::string(digits + first, digits + end);
+    std::string out(end - first + 1, '-');
+    std::memcpy(out.data() + 1, digits + first, end - first);
     return out;
 }
 

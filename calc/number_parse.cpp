@@ -1,8 +1,11 @@
 // The readers of number texts. One pass from left to right, stopping at the
 // first character that breaks the grammar; only the space is ever skipped.
 
+#include <bit>
+#include <cstring>
 #include <limits>
 
+#include "calc/decimal_steps.h"
 #include "calc/number_text.h"
 
 namespace windrake {
@@ -32,6 +35,85 @@ int HexDigitValue(char c) {
     return -1;
 }
 
+// The mantissa digits as one whole number M: M := M × 10 + digit, each step
+// rounded to extended, and an overflow of M a fault even when the exponent
+// would bring the value back into range. The first 19 digits keep M below
+// 2^64, where both steps are exact, so they are gathered as an integer (eight
+// at a time where the text has them) with the same result.
+class MantissaReader {
+public:
+    // Reads the digits from text[i] on; returns the index of the first
+    // character that is not a digit.
+    [[gnu::always_inline]] std::size_t Read(std::string_view text, std::size_t i) {
+        const std::size_t end = text.size();
+        while (!wide_) {
+            if (digits_ <= kExactDigits - 8 && end - i >= 8) {
+                std::uint64_t eight = 0;
+                std::memcpy(&eight, text.data() + i, 8);
+                const int n = LeadingDigits(eight);
+                if (n == 0) return i;
+                // The n digits move to the top bytes and "0"s fill the rest:
+                // the same eight-digit value.
+                if (n < 8) eight = (eight << (8 * (8 - n))) | (0x3030303030303030ull >> (8 * n));
+                whole_ = whole_ * kPowersOfTen[n] + EightDigitsValue(eight);
+                digits_ += n;
+                i += static_cast<std::size_t>(n);
+                if (n < 8) return i;
+                continue;
+            }
+            if (i == end || !IsDigit(text[i])) return i;
+            if (digits_ == kExactDigits) {
+                value_ = static_cast<Extended>(whole_);
+                wide_ = true;
+                break;
+            }
+            whole_ = whole_ * 10 + static_cast<unsigned>(text[i] - '0');
+            ++digits_;
+            ++i;
+        }
+        for (; i < end && IsDigit(text[i]); ++i) {
+            value_ = extended::Mul(value_, 10.0L);
+            value_ = extended::Add(value_, static_cast<Extended>(text[i] - '0'));
+        }
+        return i;
+    }
+
+    [[gnu::always_inline]] Extended Value() const { return wide_ ? value_ : static_cast<Extended>(whole_); }
+
+private:
+    static constexpr int kExactDigits = 19;  // 10^19 − 1 < 2^64
+
+    static constexpr std::uint64_t kPowersOfTen[9] = {
+        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+    // How many of eight characters (the first in the lowest byte) are "0" to
+    // "9" before the first other one. A byte is a digit exactly when its high
+    // nibble is 3 and adding 6 keeps it so; a carry out of a byte of 0xFA or
+    // more only reaches bytes after that non-digit.
+    static int LeadingDigits(std::uint64_t eight) {
+        constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull;
+        const std::uint64_t other =
+            ((eight & kHigh) | (((eight + 0x0606060606060606ull) & kHigh) >> 4)) ^
+            0x3333333333333333ull;
+        return other == 0 ? 8 : std::countr_zero(other) / 8;
+    }
+
+    // Their value as one eight-digit number: pairs, then quadruples, then
+    // the whole, each combined in one multiplication.
+    static std::uint64_t EightDigitsValue(std::uint64_t eight) {
+        eight -= 0x3030303030303030ull;
+        eight = eight * 10 + (eight >> 8);
+        return ((eight & 0x000000FF000000FFull) * (100 + (1000000ull << 32)) +
+                ((eight >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))) >>
+               32;
+    }
+
+    std::uint64_t whole_ = 0;
+    int digits_ = 0;
+    bool wide_ = false;
+    Extended value_ = 0.0L;
+};
+
 }  // namespace
 
 RealParse ParseReal(std::string_view text) {
@@ -44,25 +126,16 @@ RealParse ParseReal(std::string_view text) {
     }
     if (i == end) return {0.0L, PositionOf(i)};
 
-    // The mantissa is one whole number M; overflow of M is a fault even when
-    // the exponent would bring the value back into range.
-    Extended mantissa = 0.0L;
+    // Mantissa: the digits before and after the one "." form one whole number.
+    MantissaReader mantissa;
+    i = mantissa.Read(text, i);
     std::int64_t decimals = 0;
-    bool seenPoint = false;
-    for (; i < end; ++i) {
-        const char c = text[i];
-        if (IsDigit(c)) {
-            mantissa = extended::Mul(mantissa, 10.0L);
-            mantissa = extended::Add(mantissa, static_cast<Extended>(c - '0'));
-            if (seenPoint) ++decimals;
-        } else if (c == '.' && !seenPoint) {
-            seenPoint = true;
-        } else if (c == 'E' || c == 'e') {
-            break;
-        } else {
-            return {mantissa, PositionOf(i)};
-        }
+    if (i < end && text[i] == '.') {
+        const std::size_t first = ++i;
+        i = mantissa.Read(text, i);
+        decimals = static_cast<std::int64_t>(i - first);
     }
+    if (i < end && text[i] != 'E' && text[i] != 'e') return {mantissa.Value(), PositionOf(i)};
 
     // The exponent is taken in full; past the cap every value scales to
     // infinity or zero alike, so capping keeps the result exact.
@@ -75,9 +148,9 @@ RealParse ParseReal(std::string_view text) {
             negativeExponent = text[i] == '-';
             ++i;
         }
-        if (i == end || !IsDigit(text[i])) return {mantissa, PositionOf(i)};
+        if (i == end || !IsDigit(text[i])) return {mantissa.Value(), PositionOf(i)};
         for (; i < end; ++i) {
-            if (!IsDigit(text[i])) return {mantissa, PositionOf(i)};
+            if (!IsDigit(text[i])) return {mantissa.Value(), PositionOf(i)};
             if (exponent < kExponentCap) exponent = exponent * 10 + (text[i] - '0');
         }
         if (negativeExponent) exponent = -exponent;
@@ -86,7 +159,7 @@ RealParse ParseReal(std::string_view text) {
     std::int64_t scale = exponent - decimals;
     if (scale > 5120) scale = 5120;
     if (scale < -5120) scale = -5120;
-    Extended value = ScaleByPowerOfTen(mantissa, static_cast<std::int32_t>(scale));
+    Extended value = decimal::Scale(mantissa.Value(), static_cast<std::int32_t>(scale));
     if (negative) value = -value;
     return {value, 0};
 }

@@ -1,0 +1,97 @@
+#pragma once
+// Internal to the number text forms: the steps that the parser and the
+// formatters take for every number the program reads or prints. They give
+// exactly the results of the general operations, without library calls,
+// out-of-line calls that pass extended values through memory, or long chains
+// of divisions.
+
+#include <cstdint>
+#include <cstring>
+
+#include "calc/extended.h"
+#include "calc/number_text.h"
+#include "calc/power_of_ten.h"
+
+namespace windrake::decimal {
+
+// ScaleByPowerOfTen(v, n). For |n| < 32 that is one multiplication or
+// division by a tabulated power, done here in line; the rest goes to the
+// general operation.
+inline Extended Scale(Extended v, std::int32_t n) {
+    if (n == 0) return v;
+    if (n > 0 && n < 32) return extended::Mul(v, kTenToSmall[static_cast<std::size_t>(n)]);
+    if (n < 0 && n > -32) return extended::Div(v, kTenToSmall[static_cast<std::size_t>(-n)]);
+    return ScaleByPowerOfTen(v, n);
+}
+
+// The power-of-two exponent e with 2^e ≤ m < 2^(e+1) of a finite nonzero m,
+// subnormal extended values included (the unit normalises them), taken in
+// the floating-point registers rather than through the value's bytes.
+inline int BinaryExponent(Extended m) {
+    Extended significand;
+    Extended exponent;
+    __asm__("fxtract" : "=t"(significand), "=u"(exponent) : "0"(m));
+    (void)significand;
+    std::int32_t e = 0;
+    __asm__("fistpl %0" : "=m"(e) : "t"(exponent) : "st");
+    return e;
+}
+
+// x rounded to an integer in the current rounding mode, which is to nearest
+// with ties to even everywhere the formatters run. 0 ≤ x < 2^63.
+inline std::uint64_t RoundToInteger(Extended x) {
+    std::int64_t n = 0;
+    __asm__("fistpll %0" : "=m"(n) : "t"(x) : "st");
+    return static_cast<std::uint64_t>(n);
+}
+
+inline constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Exactly eight digits of v (< 10^8), leading zeros included.
+inline void WriteEightDigits(std::uint32_t v, char* out) {
+    for (int i = 6; i >= 0; i -= 2) {
+        std::memcpy(out + i, kDigitPairs + 2 * (v % 100), 2);
+        v /= 100;
+    }
+}
+
+// n as exactly `count` digits (17 to 19; n < 10^count), leading zeros
+// included. The three parts are independent, so they are written in 32-bit
+// arithmetic rather than by one chain of 64-bit divisions.
+inline void WriteDigits(std::uint64_t n, char* out, int count) {
+    constexpr std::uint64_t kTenTo8 = 100000000;
+    auto top = static_cast<std::uint32_t>(n / (kTenTo8 * kTenTo8));
+    WriteEightDigits(static_cast<std::uint32_t>(n / kTenTo8 % kTenTo8), out + count - 16);
+    WriteEightDigits(static_cast<std::uint32_t>(n % kTenTo8), out + count - 8);
+    for (int i = count - 17; i >= 0; --i) {
+        out[i] = static_cast<char>('0' + top % 10);
+        top /= 10;
+    }
+}
+
+struct Expansion {
+    int count;     // 18 or 19
+    int exponent;  // decimal exponent of the first digit
+};
+
+// ExpandDigits of a positive finite m, the digits written to out[0..count).
+[[gnu::always_inline]] inline Expansion Expand(Extended m, char* out) {
+    // 19728 / 65536 lies just below log10(2), so k never overshoots and m
+    // settles in [1, 16). k is 0 exactly when the binary exponent is 0 to 3,
+    // that is when m already lies in [1, 16).
+    int exponent = 0;
+    while (!(m >= 1 && m < 16)) {
+        const int k = (BinaryExponent(m) * 19728) >> 16;  // floor, also below zero
+        exponent += k;
+        m = Scale(m, -k);
+    }
+    const std::uint64_t n = RoundToInteger(extended::Mul(m, kTenToSmall[17]));
+    const int count = n >= 1'000'000'000'000'000'000ULL ? 19 : 18;
+    WriteDigits(n, out, count);
+    return {count, count == 19 ? exponent + 1 : exponent};
+}
+
+}  // namespace windrake::decimal
