@@ -11,6 +11,7 @@
 
 #include "registry_area.h"
 #include "settings/win32_api.h"
+#include "tests/platform/running_under_wine.h"
 
 namespace {
 
@@ -114,7 +115,13 @@ TEST_F(RegistryCalls, PredefinedRootWithoutSubkeyIsHandedBackAsItIs) {
     EXPECT_EQ(HKEY_CURRENT_USER, opened);
     HKEY created = nullptr;
     EXPECT_EQ(ERROR_SUCCESS, RegCreateKeyA(HKEY_CURRENT_USER, nullptr, &created));
-    EXPECT_EQ(HKEY_CURRENT_USER, created);
+    if (windrake::testing::RunningUnderWine()) {
+        // Wine opens a new handle to the root instead.
+        EXPECT_NE(nullptr, created);
+        EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(created));
+    } else {
+        EXPECT_EQ(HKEY_CURRENT_USER, created);
+    }
     EXPECT_EQ(ERROR_SUCCESS, RegCloseKey(HKEY_CURRENT_USER));
 }
 
@@ -201,9 +208,14 @@ TEST_F(RegistryCalls, ValuesReadBackWithTheirStoredTypeAndBytes) {
                   RegQueryValueExA(key.Get(), c.name, nullptr, &type, buffer.data(), &size))
             << c.name;
         EXPECT_EQ(c.type, type) << c.name;
-        ASSERT_EQ(c.read.size(), size) << c.name;
-        EXPECT_EQ(c.read, std::vector<BYTE>(buffer.begin(), buffer.begin() + size)) << c.name;
-        EXPECT_EQ(kUntouched, buffer[size]) << c.name;
+        // Wine copies a text stored without its terminator with one, but
+        // counts only the stored bytes.
+        const bool countedAsStored =
+            windrake::testing::RunningUnderWine() && c.written == Bytes("ab");
+        ASSERT_EQ(countedAsStored ? c.written.size() : c.read.size(), size) << c.name;
+        const auto copied = static_cast<std::ptrdiff_t>(c.read.size());
+        EXPECT_EQ(c.read, std::vector<BYTE>(buffer.begin(), buffer.begin() + copied)) << c.name;
+        EXPECT_EQ(kUntouched, buffer[c.read.size()]) << c.name;
     }
 }
 
