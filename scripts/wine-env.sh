@@ -18,9 +18,10 @@ wine_locate() {
     export WINEARCH=win64
     # Quiet, and a crash ends the process with a failure status at once
     # instead of starting the debugger (which can report 0 or wait forever).
-    # No .NET or HTML engine installs either: the prefix boots faster.
+    # No desktop menu entries in the user's home, and no .NET or HTML engine
+    # installs: the prefix boots faster.
     export WINEDEBUG=-all
-    export WINEDLLOVERRIDES="winedbg.exe=d;mscoree=d;mshtml=d"
+    export WINEDLLOVERRIDES="winedbg.exe=d;winemenubuilder.exe=d;mscoree=d;mshtml=d"
 }
 
 # Makes a prefix in a new temporary folder and exports WINEPREFIX. With the
