@@ -16,11 +16,12 @@ namespace windrake::decimal {
 
 // ScaleByPowerOfTen(v, n). For |n| < 32 that is one multiplication or
 // division by a tabulated power, done here in line; the rest goes to the
-// general operation.
+// general operation. A division by a power of ten (≥ 1) can meet none of
+// the faults, so it needs no check.
 inline Extended Scale(Extended v, std::int32_t n) {
     if (n == 0) return v;
     if (n > 0 && n < 32) return extended::Mul(v, kTenToSmall[static_cast<std::size_t>(n)]);
-    if (n < 0 && n > -32) return extended::Div(v, kTenToSmall[static_cast<std::size_t>(-n)]);
+    if (n < 0 && n > -32) return v / kTenToSmall[static_cast<std::size_t>(-n)];
     return ScaleByPowerOfTen(v, n);
 }
 
@@ -50,12 +51,19 @@ inline constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Exactly eight digits of v (< 10^8), leading zeros included.
+// Exactly eight digits of v (< 10^8), leading zeros included, all in one
+// register: the two halves of four digits side by side, each split into
+// pairs, each pair into single digits, the first digit in the lowest byte.
 inline void WriteEightDigits(std::uint32_t v, char* out) {
-    for (int i = 6; i >= 0; i -= 2) {
-        std::memcpy(out + i, kDigitPairs + 2 * (v % 100), 2);
-        v /= 100;
-    }
+    const std::uint64_t halves = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+    // x / 100 as (x × 5243) >> 19 and x / 10 as (x × 103) >> 10 are exact in
+    // these ranges, and no lane's product reaches the next lane.
+    const std::uint64_t hundreds = ((halves * 5243) >> 19) & 0x0000007F0000007Full;
+    const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Full;
+    const std::uint64_t digits = tens | ((pairs - tens * 10) << 8);
+    const std::uint64_t text = digits + 0x3030303030303030ull;
+    std::memcpy(out, &text, 8);
 }
 
 // n as exactly `count` digits (17 to 19; n < 10^count), leading zeros
@@ -81,14 +89,19 @@ struct Expansion {
 [[gnu::always_inline]] inline Expansion Expand(Extended m, char* out) {
     // 19728 / 65536 lies just below log10(2), so k never overshoots and m
     // settles in [1, 16). k is 0 exactly when the binary exponent is 0 to 3,
-    // that is when m already lies in [1, 16).
+    // that is when m already lies in [1, 16). Scaling toward that interval,
+    // and the product with 10^17 of a value in it, can meet no fault.
     int exponent = 0;
     while (!(m >= 1 && m < 16)) {
         const int k = (BinaryExponent(m) * 19728) >> 16;  // floor, also below zero
         exponent += k;
-        m = Scale(m, -k);
+        if (k < 0 && k > -32) {
+            m = m * kTenToSmall[static_cast<std::size_t>(-k)];
+        } else {
+            m = Scale(m, -k);
+        }
     }
-    const std::uint64_t n = RoundToInteger(extended::Mul(m, kTenToSmall[17]));
+    const std::uint64_t n = RoundToInteger(m * kTenToSmall[17]);
     const int count = n >= 1'000'000'000'000'000'000ULL ? 19 : 18;
     WriteDigits(n, out, count);
     return {count, count == 19 ? exponent + 1 : exponent};

@@ -105,7 +105,8 @@ std::string FormatFixed(Extended v, std::int32_t decimals) {
     std::size_t integerDigits = 0;
     std::size_t available = 0;  // integer digits and decimals filled in
     if (magnitude < 10) {
-        const std::uint64_t n = decimal::RoundToInteger(extended::Mul(magnitude, kTenToSmall[17]));
+        // Below 10 the product cannot overflow.
+        const std::uint64_t n = decimal::RoundToInteger(magnitude * kTenToSmall[17]);
         integerDigits = n >= 1'000'000'000'000'000'000ULL ? 2 : 1;
         available = integerDigits + 17;
         decimal::WriteDigits(n, digits + 1, static_cast<int>(available));
@@ -124,16 +125,26 @@ std::string FormatFixed(Extended v, std::int32_t decimals) {
         first = 0;
     }
 
-    // The point needs its own place: the decimals move one to the right.
+    // Integer part, point and decimals go into one buffer and from there into
+    // the result. The copies have fixed sizes where they can, so they need
+    // no library call; the bytes copied beyond the text are overwritten or
+    // left out.
+    char text[1 + 40 + 1 + kMaxDecimals + 32];
+    char* out = text;
+    if (Negative(v)) *out++ = '-';
+    std::memcpy(out, digits + first, 40);
+    out += integerDigits + 1 - first;
     if (d > 0) {
-        std::memmove(digits + 2 + integerDigits, digits + 1 + integerDigits, d);
-        digits[1 + integerDigits] = '.';
+        *out++ = '.';
+        const char* const decimalDigits = digits + 1 + integerDigits;
+        if (d <= 32) {
+            std::memcpy(out, decimalDigits, 32);
+        } else {
+            std::memcpy(out, decimalDigits, d);
+        }
+        out += d;
     }
-    const std::size_t end = integerDigits + 1 + (d > 0 ? d + 1 : 0);
-    if (!Negative(v)) return std::string(digits + first, digits + end);
-    std::string out(end - first + 1, '-');
-    std::memcpy(out.data() + 1, digits + first, end - first);
-    return out;
+    return std::string(text, out);
 }
 
 std::string FormatInteger(std::int32_t v) { return IntegerText(v); }

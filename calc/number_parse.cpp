@@ -35,6 +35,49 @@ int HexDigitValue(char c) {
     return -1;
 }
 
+// Digits eight characters at a time, read as one 64-bit word whose lowest
+// byte is the first character.
+
+constexpr std::uint64_t kPowersOfTen[9] = {
+    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// How many of eight characters (the first in the lowest byte) are "0" to
+// "9" before the first other one. A byte is a digit exactly when its high
+// nibble is 3 and adding 6 keeps it so; a carry out of a byte of 0xFA or
+// more only reaches bytes after that non-digit.
+int LeadingDigits(std::uint64_t eight) {
+    constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull;
+    const std::uint64_t other =
+        ((eight & kHigh) | (((eight + 0x0606060606060606ull) & kHigh) >> 4)) ^
+        0x3333333333333333ull;
+    return other == 0 ? 8 : std::countr_zero(other) / 8;
+}
+
+// Their value as one eight-digit number: pairs, then quadruples, then
+// the whole, each combined in one multiplication.
+std::uint64_t EightDigitsValue(std::uint64_t eight) {
+    eight -= 0x3030303030303030ull;
+    eight = eight * 10 + (eight >> 8);
+    return ((eight & 0x000000FF000000FFull) * (100 + (1000000ull << 32)) +
+            ((eight >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))) >>
+           32;
+}
+
+// The exponent digits text[i..] when they are at most eight, all digits, and
+// the text has eight characters to read them in one piece: the last eight.
+bool ShortExponent(std::string_view text, std::size_t i, std::int64_t& exponent) {
+    const std::size_t count = text.size() - i;
+    if (count > 8 || text.size() < 8) return false;
+    std::uint64_t eight = 0;
+    std::memcpy(&eight, text.data() + text.size() - 8, 8);
+    const auto before = static_cast<int>(8 - count);  // bytes ahead of the exponent
+    if (LeadingDigits(eight >> (8 * before)) < static_cast<int>(count)) return false;
+    const std::uint64_t ahead = before == 0 ? 0 : ~0ull >> (8 * count);
+    exponent = static_cast<std::int64_t>(
+        EightDigitsValue((eight & ~ahead) | (0x3030303030303030ull & ahead)));
+    return true;
+}
+
 // The mantissa digits as one whole number M: M := M × 10 + digit, each step
 // rounded to extended, and an overflow of M a fault even when the exponent
 // would bring the value back into range. The first 19 digits keep M below
@@ -83,31 +126,6 @@ public:
 private:
     static constexpr int kExactDigits = 19;  // 10^19 − 1 < 2^64
 
-    static constexpr std::uint64_t kPowersOfTen[9] = {
-        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
-
-    // How many of eight characters (the first in the lowest byte) are "0" to
-    // "9" before the first other one. A byte is a digit exactly when its high
-    // nibble is 3 and adding 6 keeps it so; a carry out of a byte of 0xFA or
-    // more only reaches bytes after that non-digit.
-    static int LeadingDigits(std::uint64_t eight) {
-        constexpr std::uint64_t kHigh = 0xF0F0F0F0F0F0F0F0ull;
-        const std::uint64_t other =
-            ((eight & kHigh) | (((eight + 0x0606060606060606ull) & kHigh) >> 4)) ^
-            0x3333333333333333ull;
-        return other == 0 ? 8 : std::countr_zero(other) / 8;
-    }
-
-    // Their value as one eight-digit number: pairs, then quadruples, then
-    // the whole, each combined in one multiplication.
-    static std::uint64_t EightDigitsValue(std::uint64_t eight) {
-        eight -= 0x3030303030303030ull;
-        eight = eight * 10 + (eight >> 8);
-        return ((eight & 0x000000FF000000FFull) * (100 + (1000000ull << 32)) +
-                ((eight >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))) >>
-               32;
-    }
-
     std::uint64_t whole_ = 0;
     int digits_ = 0;
     bool wide_ = false;
@@ -135,7 +153,8 @@ RealParse ParseReal(std::string_view text) {
         i = mantissa.Read(text, i);
         decimals = static_cast<std::int64_t>(i - first);
     }
-    if (i < end && text[i] != 'E' && text[i] != 'e') return {mantissa.Value(), PositionOf(i)};
+    const Extended m = mantissa.Value();
+    if (i < end && text[i] != 'E' && text[i] != 'e') return {m, PositionOf(i)};
 
     // The exponent is taken in full; past the cap every value scales to
     // infinity or zero alike, so capping keeps the result exact.
@@ -148,10 +167,12 @@ RealParse ParseReal(std::string_view text) {
             negativeExponent = text[i] == '-';
             ++i;
         }
-        if (i == end || !IsDigit(text[i])) return {mantissa.Value(), PositionOf(i)};
-        for (; i < end; ++i) {
-            if (!IsDigit(text[i])) return {mantissa.Value(), PositionOf(i)};
-            if (exponent < kExponentCap) exponent = exponent * 10 + (text[i] - '0');
+        if (i == end || !IsDigit(text[i])) return {m, PositionOf(i)};
+        if (!ShortExponent(text, i, exponent)) {
+            for (; i < end; ++i) {
+                if (!IsDigit(text[i])) return {m, PositionOf(i)};
+                if (exponent < kExponentCap) exponent = exponent * 10 + (text[i] - '0');
+            }
         }
         if (negativeExponent) exponent = -exponent;
     }
@@ -159,7 +180,7 @@ RealParse ParseReal(std::string_view text) {
     std::int64_t scale = exponent - decimals;
     if (scale > 5120) scale = 5120;
     if (scale < -5120) scale = -5120;
-    Extended value = decimal::Scale(mantissa.Value(), static_cast<std::int32_t>(scale));
+    Extended value = decimal::Scale(m, static_cast<std::int32_t>(scale));
     if (negative) value = -value;
     return {value, 0};
 }

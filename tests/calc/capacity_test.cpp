@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <set>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,9 @@ struct DetailCase {
     std::string capacity;
     std::int32_t k;
     std::vector<Row> rows;
+    friend std::ostream& operator<<(std::ostream& os, const DetailCase& c) {
+        return os << c.capacity << " m, row " << c.k;
+    }
 };
 
 class DetailTables : public ::testing::TestWithParam<DetailCase> {};
@@ -137,6 +141,9 @@ struct OrderCase {
     std::int32_t h;               // row diameter in hundredths of a millimetre
     std::int64_t capacityAtRow;   // what the table shows
     std::int64_t doubleOnly;      // the five steps in double, where it differs; else -1
+    friend std::ostream& operator<<(std::ostream& os, const OrderCase& c) {
+        return os << c.capacity << " m at " << c.diameter << " mm, row " << RowLabel(c.h);
+    }
 };
 
 class OrderAndPrecision : public ::testing::TestWithParam<OrderCase> {};

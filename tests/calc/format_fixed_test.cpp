@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "calc/number_text.h"
@@ -16,6 +17,9 @@ struct FixedCase {
     Extended value;
     std::int32_t decimals;
     std::string text;
+    friend std::ostream& operator<<(std::ostream& os, const FixedCase& c) {
+        return os << '"' << c.text << "\" with " << c.decimals << " decimals";
+    }
 };
 
 class FormatFixedCases : public ::testing::TestWithParam<FixedCase> {};

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "calc/number_text.h"
@@ -14,6 +15,9 @@ namespace {
 struct FormatRealCase {
     Extended value;
     std::string text;
+    friend std::ostream& operator<<(std::ostream& os, const FormatRealCase& c) {
+        return os << '"' << c.text << '"';
+    }
 };
 
 class FormatRealCases : public ::testing::TestWithParam<FormatRealCase> {};

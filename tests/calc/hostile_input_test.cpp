@@ -81,8 +81,11 @@ std::vector<std::string> EveryByteInEveryPosition(const std::vector<std::string>
 }
 
 TEST(HostileText, ParseRealPositionOnEveryByte) {
-    const auto texts =
-        EveryByteInEveryPosition({"12.5e3", " -1.5", "0.40", "+.e-7", "1E+05", "  9", "$1", ""});
+    // The long texts reach the eight-at-a-time reading of digits and of a
+    // short exponent at the end.
+    const auto texts = EveryByteInEveryPosition({"12.5e3", " -1.5", "0.40", "+.e-7", "1E+05", "  9",
+                                                  "$1", "", "12345678.87654321e-12",
+                                                  " 4.00000000000000E-0001"});
     for (const std::string& text : texts) {
         const RealParse parsed = ParseReal(text);
         ASSERT_EQ(parsed.errorPos, ExpectedErrorPos(text, RealAccepted)) << Printable(text);
@@ -252,6 +255,24 @@ TEST(HostileFormat, FormatFixedAtExtremeCountsAndValues) {
               "0." + std::string(216, '0'));
     EXPECT_EQ(FormatFixed(0.4L, 216), "0.40000000000000000" + std::string(199, '0'));
     EXPECT_EQ(FormatFixed(kLdMax, 2), " 1.2E+4932");
+}
+
+// Values without digits give 18 zeros rather than never returning; a
+// negative value is expanded as its magnitude.
+TEST(HostileFormat, ExpandDigitsOutsideItsDomain) {
+    const Extended noDigits[] = {0.0L, -0.0L, std::numeric_limits<Extended>::infinity(),
+                                 -std::numeric_limits<Extended>::infinity(),
+                                 std::numeric_limits<Extended>::quiet_NaN()};
+    for (const Extended m : noDigits) {
+        const DecimalDigits expanded = ExpandDigits(m);
+        EXPECT_EQ(std::string(expanded.digits), std::string(18, '0'));
+        EXPECT_EQ(expanded.count, 18);
+        EXPECT_EQ(expanded.exponent, 0);
+    }
+    const DecimalDigits negative = ExpandDigits(-0.4L);
+    const DecimalDigits positive = ExpandDigits(0.4L);
+    EXPECT_STREQ(negative.digits, positive.digits);
+    EXPECT_EQ(negative.exponent, positive.exponent);
 }
 
 // The digit expansion of every binary exponent of the extended format, the

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "calc/errors.h"
@@ -20,6 +21,10 @@ struct InputCase {
     Outcome outcome;
     double expectedCapacity = 0;
     double expectedDiameter = 0;
+    friend std::ostream& operator<<(std::ostream& os, const InputCase& c) {
+        return os << "capacity \"" << c.capacity.substr(0, 20) << "\", diameter \""
+                  << c.diameter.substr(0, 20) << '"';
+    }
 };
 
 class SpoolInputCases : public ::testing::TestWithParam<InputCase> {};

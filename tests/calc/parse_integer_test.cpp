@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "calc/error_report.h"
@@ -15,6 +16,9 @@ struct IntegerCase {
     std::string text;
     std::int32_t value;
     std::int32_t errorPos;
+    friend std::ostream& operator<<(std::ostream& os, const IntegerCase& c) {
+        return os << '"' << c.text << '"';
+    }
 };
 
 class ParseIntegerCases : public ::testing::TestWithParam<IntegerCase> {};

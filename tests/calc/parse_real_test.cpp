@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 
 #include "calc/number_text.h"
@@ -19,6 +20,9 @@ using testing::NearestDouble;
 struct Accepted {
     std::string text;
     double narrowed;  // the double the caller keeps, sign of zero included
+    friend std::ostream& operator<<(std::ostream& os, const Accepted& c) {
+        return os << '"' << c.text.substr(0, 40) << '"';
+    }
 };
 
 class ParseRealAccepts : public ::testing::TestWithParam<Accepted> {};
@@ -63,6 +67,9 @@ struct Rejected {
     std::string text;
     std::int32_t errorPos;
     Extended value;  // the mantissa read so far, unsigned and unscaled
+    friend std::ostream& operator<<(std::ostream& os, const Rejected& c) {
+        return os << '"' << c.text << '"';
+    }
 };
 
 class ParseRealRejects : public ::testing::TestWithParam<Rejected> {};
@@ -118,6 +125,29 @@ TEST(ParseRealFaults, ValuesBetweenDoubleAndExtendedRangeParseButDoNotNarrow) {
     ASSERT_EQ(tiny.errorPos, 0);
     EXPECT_GT(tiny.value, 0.0L);
     EXPECT_EQ(extended::ToDouble(tiny.value), 0.0);
+}
+
+// Up to 19 digits the mantissa is exact, and with at most 27 decimals the
+// scaling is one division by an exact power of ten: the result is then the
+// correctly rounded value of the text, wherever the point stands and however
+// the digits fall into groups of eight.
+TEST(ParseRealDigits, ExactMantissaWithThePointAnywhere) {
+    const std::string digits = "9876543210123456789";
+    for (std::size_t length = 1; length <= digits.size(); ++length) {
+        for (std::size_t point = 0; point <= length; ++point) {
+            for (const char* exponent : {"", "e0", "E-0003", "e+12345678"}) {
+                std::string text = digits.substr(0, length);
+                text.insert(point, ".");
+                text = "  -" + text + exponent;
+                const RealParse parsed = ParseReal(text);
+                ASSERT_EQ(parsed.errorPos, 0) << text;
+                const Extended expected = *exponent == 'e' && exponent[2] == '1'
+                                              ? -std::numeric_limits<Extended>::infinity()
+                                              : testing::NearestExtended(text);
+                ASSERT_EQ(BitsOf(parsed.value), BitsOf(expected)) << text;
+            }
+        }
+    }
 }
 
 // Every text with one, two or three decimals below 100 narrows to the double
