@@ -66,18 +66,17 @@ inline void WriteEightDigits(std::uint32_t v, char* out) {
     std::memcpy(out, &text, 8);
 }
 
-// n as exactly `count` digits (17 to 19; n < 10^count), leading zeros
+// n as exactly `count` digits (18 or 19; n < 10^count), leading zeros
 // included. The three parts are independent, so they are written in 32-bit
 // arithmetic rather than by one chain of 64-bit divisions.
 inline void WriteDigits(std::uint64_t n, char* out, int count) {
     constexpr std::uint64_t kTenTo8 = 100000000;
-    auto top = static_cast<std::uint32_t>(n / (kTenTo8 * kTenTo8));
+    const auto top = static_cast<std::uint32_t>(n / (kTenTo8 * kTenTo8));
     WriteEightDigits(static_cast<std::uint32_t>(n / kTenTo8 % kTenTo8), out + count - 16);
     WriteEightDigits(static_cast<std::uint32_t>(n % kTenTo8), out + count - 8);
-    for (int i = count - 17; i >= 0; --i) {
-        out[i] = static_cast<char>('0' + top % 10);
-        top /= 10;
-    }
+    // The two or three leading digits (top < 1000).
+    std::memcpy(out + count - 18, kDigitPairs + 2 * (top % 100), 2);
+    if (count == 19) out[0] = static_cast<char>('0' + top / 100);
 }
 
 struct Expansion {
