@@ -15,6 +15,9 @@ namespace {
 const char* const kParseTexts[] = {"0.40", "100", " 4.00000000000000E-0001", "12.125"};
 
 // Values the program formats: diameters, capacities and stored settings.
+// They are taken in turn within one iteration, so half of them go the way
+// of values below 10 and half the way of the digit expansion, and branch
+// prediction cannot settle on either.
 const Extended kFormatValues[] = {0.4, 100.0, 2.0 / 3.0, 12.125, 1.55, 123.456};
 
 void ParseRealBench(benchmark::State& state, const char* text) {

@@ -37,7 +37,6 @@ int HexDigitValue(char c) {
 
 // Digits eight characters at a time, read as one 64-bit word whose lowest
 // byte is the first character.
-
 constexpr std::uint64_t kPowersOfTen[9] = {
     1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
 
@@ -53,8 +52,8 @@ int LeadingDigits(std::uint64_t eight) {
     return other == 0 ? 8 : std::countr_zero(other) / 8;
 }
 
-// Their value as one eight-digit number: pairs, then quadruples, then
-// the whole, each combined in one multiplication.
+// The value of eight digit characters as one number: pairs, then
+// quadruples, then the whole, each combined in one multiplication.
 std::uint64_t EightDigitsValue(std::uint64_t eight) {
     eight -= 0x3030303030303030ull;
     eight = eight * 10 + (eight >> 8);
