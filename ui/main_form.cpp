@@ -13,14 +13,23 @@
 #include <vector>
 
 #include "calc/capacity.h"
+#include "calc/extended.h"
 #include "calc/input_values.h"
+#include "calc/number_text.h"
+#include "settings/IniMgr.h"
+#include "ui/about_box.h"
 #include "ui/error_reports.h"
 #include "ui/language_table.h"
 #include "ui/list_box.h"
+#include "ui/window_menu.h"
 
 namespace windrake::ui {
 
 TForm1* Form1 = nullptr;
+
+std::int32_t ParamLanguage = 0;
+std::int32_t ParamCapacity = 100;
+double ParamDiameter = 0.4;
 
 namespace {
 
@@ -69,6 +78,12 @@ void Fill(ListBox& list, const std::vector<CapacityRow>& rows) {
     for (const CapacityRow& row : rows) list.AddItem(QString::fromStdString(RowText(row)));
 }
 
+// Where the parameters are kept: HKEY_CURRENT_USER\Software\Orvel\Windrake,
+// one named value each in the key Parameters.
+const char* const kRegistryBase = "Software\\Orvel";
+const char* const kApplicationName = "Windrake";
+const char* const kParameterSection = "Parameters";
+
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
@@ -84,7 +99,10 @@ TForm1::TForm1(QWidget* parent)
       lbDiamCapa1(new QLabel(this)),
       lbDiamCapa2(new QLabel(this)),
       lbLanguage(new QLabel(this)),
-      cbLanguage(new QComboBox(this)) {
+      cbLanguage(new QComboBox(this)),
+      systemMenu_(new WindowMenu(*this, [this](SystemCommand command) {
+          RunHandler([this, command] { HandleSystemCommand(command); });
+      })) {
     PlaceLabel(lbCapacity, "lbCapacity", 8, 8);
     PlaceLabel(lbDiameter, "lbDiameter", 8, 32);
     PlaceLabel(lbDiamCapa1, "lbDiamCapa1", 8, 64);
@@ -161,9 +179,63 @@ void TForm1::lbMainClick() {
 
 void TForm1::cbLanguageChange() { ApplyLanguage(); }
 
-void TForm1::FormCreate() { ApplyLanguage(); }
+// Each parameter is its own default: what step 4 put there stays when
+// nothing is stored, and a stored text that does not parse leaves what its
+// parse gave.
+void TForm1::FormCreate() {
+    IniMgr::UseNamedValues = true;
+    IniMgr::SetRegistryBase(HKEY_CURRENT_USER, kRegistryBase);
+    // After the base: without one the name would become an INI file name.
+    IniMgr::SetApplicationName(kApplicationName);
+    ParamLanguage = 0;
+    ParamCapacity = 100;
+    ParamDiameter = 0.4;
+    IniMgr::RegisterSetting(kParameterSection, "Language", IniMgr::ikInt32, &ParamLanguage,
+                            &ParamLanguage, 0);
+    IniMgr::RegisterSetting(kParameterSection, "Capacity", IniMgr::ikInt32, &ParamCapacity,
+                            &ParamCapacity, 0);
+    IniMgr::RegisterSetting(kParameterSection, "Diameter", IniMgr::ikFloat64, &ParamDiameter,
+                            &ParamDiameter, 0);
+    // An index beyond the two items leaves none selected.
+    cbLanguage->setCurrentIndex(ParamLanguage);
+    edKapacitet->setText(Text(FormatInteger(ParamCapacity)));
+    edDiameter->setText(Text(FormatFixed(ParamDiameter, 2)));
+    systemMenu_->InsertSeparator(kAboutSeparatorPosition);
+    ApplyLanguage();
+    systemMenu_->InsertItem(kAboutItemPosition, kAboutCommand, Text(kAboutItemText));
+}
 
-void TForm1::FormCloseQuery(bool& canClose) { canClose = true; }
+// Nothing is written here: the settings unit writes what the parameters hold
+// when the program ends. A text that does not parse leaves its parameter as
+// it was and never holds up the close.
+void TForm1::FormCloseQuery(bool& canClose) {
+    ParamLanguage = cbLanguage->currentIndex();
+    const RealParse diameter = ParseReal(edDiameter->text().toStdString());
+    // Narrowed before the position is looked at: a diameter beyond the double
+    // range (1e400) is an overflow, and the window stays open.
+    const double narrowed = extended::ToDouble(diameter.value);
+    if (diameter.errorPos == 0) ParamDiameter = narrowed;
+    const IntegerParse capacity = ParseInteger(edKapacitet->text().toStdString());
+    if (capacity.errorPos == 0) ParamCapacity = capacity.value;
+    canClose = true;
+}
+
+void TForm1::HandleSystemCommand(SystemCommand command) {
+    if (IsAboutCommand(command)) {
+        ShowAboutBox();
+        return;
+    }
+    systemMenu_->CarryOut(command);
+}
+
+// A box of its own for each showing, released once the events already queued
+// for it are handled.
+void TForm1::ShowAboutBox() {
+    AboutBox = new TAboutBox(this);
+    TAboutBox* const box = AboutBox;
+    box->exec();
+    box->deleteLater();
+}
 
 void TForm1::ApplyLanguage() {
     const int language = cbLanguage->currentIndex();

@@ -1,10 +1,14 @@
 #pragma once
 // TForm1, the program's one window: the capacity and diameter edits,
-// Calculate and Exit, the main and detail tables, and the language drop-down.
+// Calculate and Exit, the main and detail tables, the language drop-down and
+// the window menu with its About command. It restores the last language,
+// capacity and diameter when it is created and hands them back when it closes.
 
 #include <QString>
+#include <cstdint>
 
 #include "ui/form.h"
+#include "ui/system_commands.h"
 
 class QComboBox;
 class QLabel;
@@ -14,6 +18,7 @@ class QPushButton;
 namespace windrake::ui {
 
 class ListBox;
+class WindowMenu;
 
 class TForm1 : public Form {
     Q_OBJECT
@@ -48,6 +53,13 @@ public:
     // Sets every language-dependent text from the drop-down's item index.
     void ApplyLanguage();
 
+    // A command chosen on the window menu: About shows the About box, every
+    // other command is the platform's.
+    void HandleSystemCommand(SystemCommand command);
+
+    // The window's own copy of the window menu.
+    WindowMenu& SystemMenu() const { return *systemMenu_; }
+
 protected:
     // Every way of closing the window arrives here and asks FormCloseQuery.
     void closeEvent(QCloseEvent* event) override;
@@ -57,9 +69,18 @@ protected:
 
 private:
     void ShowInputError();
+    void ShowAboutBox();
 
+    WindowMenu* const systemMenu_;
     QString ErrorText;  // empty until ApplyLanguage first runs
 };
+
+// The persisted parameters. The settings unit holds their addresses from
+// FormCreate to the end of the program and writes them after the window is
+// destroyed, so they live outside it.
+extern std::int32_t ParamLanguage;  // the drop-down's item index; −1 for none
+extern std::int32_t ParamCapacity;  // metres
+extern double ParamDiameter;        // millimetres
 
 // The application's main window, set while it exists.
 extern TForm1* Form1;

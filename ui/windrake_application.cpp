@@ -1,10 +1,15 @@
 #include "ui/windrake_application.h"
 
 #include "ui/error_reports.h"
+#include "ui/program_icon.h"
 
 namespace windrake::ui {
 
-WindrakeApplication::WindrakeApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+// The program icon is the application's: every window without an icon of its
+// own, the main window included, shows it.
+WindrakeApplication::WindrakeApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setWindowIcon(ProgramIcon());
+}
 
 bool WindrakeApplication::notify(QObject* receiver, QEvent* event) {
     try {

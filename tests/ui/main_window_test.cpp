@@ -197,12 +197,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form_->edKapacitet);
     }
 
-    void startsWithResourceTextsAndEmptyLists() {
+    // Nothing stored: the parameters' start values.
+    void startsWithDefaultsAndEmptyLists() {
         QCOMPARE(form_->edKapacitet->text(), QStringLiteral("100"));
         QCOMPARE(form_->edDiameter->text(), QStringLiteral("0.40"));
         QCOMPARE(form_->lbMain->count(), 0);
         QCOMPARE(form_->lbDetail->count(), 0);
-        QCOMPARE(form_->cbLanguage->currentIndex(), -1);
+        QCOMPARE(form_->cbLanguage->currentIndex(), 0);
         QCOMPARE(form_->cbLanguage->itemText(0), QStringLiteral("English"));
         QCOMPARE(form_->cbLanguage->itemText(1), QStringLiteral("Dansk"));
         QCOMPARE(form_->cbLanguage->count(), 2);
@@ -423,7 +424,8 @@ private slots:
         QCOMPARE(form_->lbDetail->count(), 0);
         QCOMPARE(form_->edKapacitet->text(), capacity);
         QCOMPARE(form_->edDiameter->text(), diameter);
-        QCOMPARE(form_->cbLanguage->currentIndex(), language);
+        // Without a choice the window keeps the language it started with.
+        QCOMPARE(form_->cbLanguage->currentIndex(), language >= 0 ? language : kEnglish);
         QCOMPARE(form_->focusWidget(), form_->edKapacitet);
     }
 

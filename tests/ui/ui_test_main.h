@@ -1,17 +1,24 @@
 #pragma once
 // main() of a widget test program: the same floating-point state and the same
-// application object, with its error report, as the program itself.
+// application object, with its error report, as the program itself, and a
+// settings store of its own in a temporary config directory, set before
+// anything can read the user's.
 
+#include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 
 #include "calc/extended.h"
 #include "ui/windrake_application.h"
 
-#define WINDRAKE_UI_TEST_MAIN(TestClass)                           \
-    int main(int argc, char** argv) {                              \
-        windrake::StartFloatingPointEnvironment();                 \
-        windrake::ui::WindrakeApplication app(argc, argv);         \
-        app.setQuitOnLastWindowClosed(false);                      \
-        TestClass test;                                            \
-        return QTest::qExec(&test, argc, argv);                    \
+#define WINDRAKE_UI_TEST_MAIN(TestClass)                                       \
+    int main(int argc, char** argv) {                                          \
+        QTemporaryDir configHome;                                              \
+        if (!configHome.isValid()) return 2;                                   \
+        setenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit().constData(), 1); \
+        windrake::StartFloatingPointEnvironment();                             \
+        windrake::ui::WindrakeApplication app(argc, argv);                     \
+        app.setQuitOnLastWindowClosed(false);                                  \
+        TestClass test;                                                        \
+        return QTest::qExec(&test, argc, argv);                                \
     }

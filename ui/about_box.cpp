@@ -1,0 +1,144 @@
+#include "ui/about_box.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "ui/bevel_panel.h"
+#include "ui/program_icon.h"
+#include "ui/window_font.h"
+
+namespace windrake::ui {
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+// A dialog border: fixed size, a close button, no minimize or maximize.
+constexpr Qt::WindowFlags kBorder = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+constexpr int kClientWidth = 298;
+constexpr int kClientHeight = 213;
+constexpr int kProductNamePixels = 16;  // 12 points at 96 pixels per inch
+
+// The same in every language.
+const char* const kCaption = "About";
+const char* const kProductName = "Windrake";
+const char* const kVersion = "Version 1.0";
+const char* const kCopyright = "Copyright \u00A9 2026 the Windrake developers";
+const char* const kAuthorCredit = "Written for anglers by the Windrake project";
+const char* const kComments =
+    "Comments: Freeware program  for calculating the line capacity for diameters not listed "
+    "on the reel or in the manual.";
+
+struct Bounds {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+template <class Control>
+Control* Place(Control* control, const char* name, Bounds bounds) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+    return control;
+}
+
+// Labels draw their text from the top, as the design has them.
+QLabel* Caption(QWidget* parent, const char* text, Qt::Alignment horizontal) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(horizontal | Qt::AlignTop);
+    return label;
+}
+
+QLabel* Picture(QWidget* parent) {
+    auto* image = new QLabel(parent);
+    image->setPixmap(LargeProgramIcon());
+    image->setScaledContents(true);
+    return image;
+}
+
+QFont ProductNameFont() {
+    QFont font = WindowFont();
+    font.setPixelSize(kProductNamePixels);
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* owner)
+    : QDialog(owner, kBorder),
+      Panel1(new BevelPanel(Bevel::Lowered, Bevel::Raised, this)),
+      ProgramIcon(Picture(Panel1)),
+      ProductName(Caption(Panel1, kProductName, Qt::AlignLeft)),
+      Version(Caption(Panel1, kVersion, Qt::AlignHCenter)),
+      Copyright(Caption(Panel1, kCopyright, Qt::AlignHCenter)),
+      Comments(Caption(Panel1, kComments, Qt::AlignLeft)),
+      OKButton(new QPushButton(QStringLiteral("OK"), this)),
+      Label1(Caption(Panel1, kAuthorCredit, Qt::AlignHCenter)) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QString::fromLatin1(kCaption));
+    setFont(WindowFont());
+    setFixedSize(kClientWidth, kClientHeight);
+
+    Place(Panel1, "Panel1", {8, 8, 281, 161});
+    Place(ProgramIcon, "ProgramIcon", {8, 8, 32, 32});
+    ProductName->setFont(ProductNameFont());
+    Place(ProductName, "ProductName",
+          {64, 16, ProductName->fontMetrics().horizontalAdvance(ProductName->text()), 20});
+    Place(Version, "Version", {64, 40, 197, 13});
+    Place(Copyright, "Copyright", {8, 72, 265, 17});
+    Place(Label1, "Label1", {8, 88, 265, 13});
+    Place(Comments, "Comments", {8, 112, 265, 41});
+    Comments->setWordWrap(true);
+
+    Place(OKButton, "OKButton", {111, 180, 75, 25});
+    OKButton->setDefault(true);
+    OKButton->setFocus(Qt::OtherFocusReason);
+    connect(OKButton, &QPushButton::clicked, this, [this] { done(kModalResultOk); });
+}
+
+TAboutBox::~TAboutBox() {
+    if (AboutBox == this) AboutBox = nullptr;
+}
+
+void TAboutBox::reject() { done(kModalResultCancel); }
+
+void TAboutBox::setVisible(bool visible) {
+    if (visible && !isVisible()) CentreOverOwner();
+    QDialog::setVisible(visible);
+}
+
+// Frame over frame, the box's frame taken to be as wide as its owner's (both
+// come from the same window manager), and kept on the owner's screen.
+void TAboutBox::CentreOverOwner() {
+    const QWidget* owner = parentWidget();
+    if (owner == nullptr) return;
+    const QRect ownerFrame = owner->frameGeometry();
+    const QSize outer = size() + (ownerFrame.size() - owner->size());
+    QPoint topLeft(ownerFrame.left() + (ownerFrame.width() - outer.width()) / 2,
+                   ownerFrame.top() + (ownerFrame.height() - outer.height()) / 2);
+    if (const QScreen* screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        topLeft.setX(std::clamp(topLeft.x(), area.left(),
+                                std::max(area.left(), area.right() + 1 - outer.width())));
+        topLeft.setY(std::clamp(topLeft.y(), area.top(),
+                                std::max(area.top(), area.bottom() + 1 - outer.height())));
+    }
+    move(topLeft);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace windrake::ui

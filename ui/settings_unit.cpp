@@ -1,0 +1,47 @@
+#include "ui/settings_unit.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "settings/message_box.h"
+#include "settings/program_halt.h"
+
+namespace windrake::ui {
+
+namespace {
+
+constexpr UINT kIconMask = 0xF0;
+
+QMessageBox::Icon IconOf(UINT type) {
+    switch (type & kIconMask) {
+        case 0x10: return QMessageBox::Critical;
+        case 0x20: return QMessageBox::Question;
+        case 0x30: return QMessageBox::Warning;
+        case 0x40: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int ShowSettingsMessage(HWND, const char* text, const char* caption, UINT type) {
+    // Windows captions a box without a caption "Error".
+    QMessageBox box(IconOf(type),
+                    QString::fromLocal8Bit(caption != nullptr ? caption : "Error"),
+                    QString::fromLocal8Bit(text != nullptr ? text : ""), QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+    return IDOK;
+}
+
+void ConnectSettingsUnit() {
+    SetMessageBoxHandler(&ShowSettingsMessage);
+    // The program ends from inside the creation of its window: nothing of it
+    // may stay on the screen while the settings unit shuts down.
+    SetOtherUnitsShutdown([] {
+        for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+    });
+}
+
+}  // namespace windrake::ui

@@ -1,0 +1,83 @@
+#pragma once
+// The window menu's commands, numbered as Windows numbers its system
+// commands, the standard entries that every such menu starts with, and when
+// the platform greys each of them. No GUI toolkit here.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace windrake::ui {
+
+// The command value that WM_SYSCOMMAND carries (its WPARAM).
+using SystemCommand = std::uintptr_t;
+
+// Not SC_SIZE and so on: <windows.h> has those as macros.
+inline constexpr SystemCommand kSizeCommand = 0xF000;
+inline constexpr SystemCommand kMoveCommand = 0xF010;
+inline constexpr SystemCommand kMinimizeCommand = 0xF020;
+inline constexpr SystemCommand kMaximizeCommand = 0xF030;
+inline constexpr SystemCommand kCloseCommand = 0xF060;
+inline constexpr SystemCommand kRestoreCommand = 0xF120;
+
+// The program's own entry, added after the standard ones.
+inline constexpr SystemCommand kAboutCommand = 100;
+inline constexpr std::string_view kAboutItemText = "&About Windrake...";
+// Where the separator and the About item go: after the seven standard entries.
+inline constexpr int kAboutSeparatorPosition = 7;
+inline constexpr int kAboutItemPosition = 8;
+
+// Only the low 16 bits name the About command; whatever lies above them is
+// not looked at.
+constexpr bool IsAboutCommand(SystemCommand command) {
+    return (command & 0xFFFF) == kAboutCommand;
+}
+
+// The platform keeps the low four bits of its own commands for itself and
+// ignores them when it carries one out.
+constexpr SystemCommand StandardCommandOf(SystemCommand command) { return command & 0xFFF0; }
+
+struct MenuEntry {
+    bool separator;
+    SystemCommand command;  // 0 for a separator
+    std::string_view text;  // "&" before the accelerator, a TAB before a shortcut
+};
+
+// The standard window menu, in its order.
+inline constexpr std::array<MenuEntry, 7> kStandardWindowMenu{{
+    {false, kRestoreCommand, "&Restore"},
+    {false, kMoveCommand, "&Move"},
+    {false, kSizeCommand, "&Size"},
+    {false, kMinimizeCommand, "Mi&nimize"},
+    {false, kMaximizeCommand, "Ma&ximize"},
+    {true, 0, ""},
+    {false, kCloseCommand, "&Close\tAlt+F4"},
+}};
+
+// What decides whether a standard entry is available.
+struct WindowState {
+    bool minimized;
+    bool maximized;
+    bool resizable;       // a sizing border
+    bool minimizeButton;
+    bool maximizeButton;
+};
+
+// The standard entries are greyed as the platform greys them: Restore only
+// for a minimized or maximized window, Move and Size only in the normal state
+// (Size only with a sizing border), Minimize and Maximize only with their
+// title-bar button and not in that state already. Close and every entry that
+// is not a standard one are always available.
+constexpr bool CommandEnabled(SystemCommand command, const WindowState& state) {
+    const bool normal = !state.minimized && !state.maximized;
+    switch (command) {
+        case kRestoreCommand: return !normal;
+        case kMoveCommand: return normal;
+        case kSizeCommand: return normal && state.resizable;
+        case kMinimizeCommand: return state.minimizeButton && !state.minimized;
+        case kMaximizeCommand: return state.maximizeButton && !state.maximized;
+        default: return true;
+    }
+}
+
+}  // namespace windrake::ui
