@@ -4,8 +4,9 @@
 # fonts-liberation: the Arial-metric face that stands in for the window's
 # design font, so the captions fit their designed places.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
+# desktop-file-utils: checks the installed menu entry.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
-               xvfb xauth xdotool openbox x11-apps x11-utils imagemagick)
+               xvfb xauth xdotool openbox x11-apps x11-utils imagemagick desktop-file-utils)
 # The Windows build and its tests under Wine: the POSIX-threads MinGW-w64
 # compiler, GoogleTest's sources to compile for Windows, and Wine's 64-bit
 # loader (its wineserver and DLLs come with it as libwine).

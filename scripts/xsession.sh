@@ -4,7 +4,9 @@
 # screenshot script and the start-up benchmark.
 #
 #   xsession_start [WIDTHxHEIGHTxDEPTH]   exports DISPLAY; XSESSION_DIR is a
-#                                         scratch folder removed by xsession_stop
+#                                         scratch folder removed by xsession_stop,
+#                                         and XDG_CONFIG_HOME a fresh folder in it
+#                                         (the program's settings store)
 #   xsession_stop                         ends openbox and Xvfb (call from a trap)
 #   xsession_wait_window TITLE [SECONDS]  prints the id of the visible window
 #   xsession_client_origin WINDOW         prints "X Y" of its client area
@@ -53,6 +55,9 @@ xsession_start() {
     fi
     export DISPLAY=":$(tr -dc '0-9' <"$XSESSION_DIR/display")"
     export XDG_RUNTIME_DIR="$XSESSION_DIR"
+    # Scripted runs keep their settings apart from the user's.
+    export XDG_CONFIG_HOME="$XSESSION_DIR/config"
+    mkdir -p "$XDG_CONFIG_HOME"
     unset XAUTHORITY QT_QPA_PLATFORM WAYLAND_DISPLAY
     openbox --sm-disable >"$XSESSION_DIR/openbox.log" 2>&1 &
     XSESSION_WM_PID=$!
