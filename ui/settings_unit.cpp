@@ -4,8 +4,10 @@
 #include <QMessageBox>
 #include <QWidget>
 
-#include "settings/message_box.h"
 #include "settings/program_halt.h"
+#ifndef _WIN32
+#include "settings/message_box.h"
+#endif
 
 namespace windrake::ui {
 
@@ -36,7 +38,10 @@ int ShowSettingsMessage(HWND, const char* text, const char* caption, UINT type) 
 }
 
 void ConnectSettingsUnit() {
+#ifndef _WIN32
+    // On Windows the settings unit calls the system's own MessageBoxA.
     SetMessageBoxHandler(&ShowSettingsMessage);
+#endif
     // The program ends from inside the creation of its window: nothing of it
     // may stay on the screen while the settings unit shuts down.
     SetOtherUnitsShutdown([] {
