@@ -51,10 +51,11 @@ inline constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-// Exactly eight digits of v (< 10^8), leading zeros included, all in one
-// register: the two halves of four digits side by side, each split into
-// pairs, each pair into single digits, the first digit in the lowest byte.
-inline void WriteEightDigits(std::uint32_t v, char* out) {
+// Exactly eight digits of v (< 10^8), leading zeros included, as the bytes
+// of one word, all in one register: the two halves of four digits side by
+// side, each split into pairs, each pair into single digits, the first digit
+// in the lowest byte.
+inline std::uint64_t EightDigitsText(std::uint32_t v) {
     const std::uint64_t halves = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
     // x / 100 as (x × 5243) >> 19 and x / 10 as (x × 103) >> 10 are exact in
     // these ranges, and no lane's product reaches the next lane.
@@ -62,7 +63,11 @@ inline void WriteEightDigits(std::uint32_t v, char* out) {
     const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
     const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000Full;
     const std::uint64_t digits = tens | ((pairs - tens * 10) << 8);
-    const std::uint64_t text = digits + 0x3030303030303030ull;
+    return digits + 0x3030303030303030ull;
+}
+
+inline void WriteEightDigits(std::uint32_t v, char* out) {
+    const std::uint64_t text = EightDigitsText(v);
     std::memcpy(out, &text, 8);
 }
 
@@ -84,8 +89,14 @@ struct Expansion {
     int exponent;  // decimal exponent of the first digit
 };
 
-// ExpandDigits of a positive finite m, the digits written to out[0..count).
-[[gnu::always_inline]] inline Expansion Expand(Extended m, char* out) {
+// ExpandDigits of a positive finite m as the integer its digits spell.
+struct IntegerExpansion {
+    std::uint64_t n;  // 10^17 ≤ n < 10^19
+    int count;        // digits of n: 18 or 19
+    int exponent;     // decimal exponent of the first digit
+};
+
+[[gnu::always_inline]] inline IntegerExpansion ExpandToInteger(Extended m) {
     // 19728 / 65536 lies just below log10(2), so k never overshoots and m
     // settles in [1, 16). k is 0 exactly when the binary exponent is 0 to 3,
     // that is when m already lies in [1, 16). Scaling toward that interval,
@@ -102,8 +113,14 @@ struct Expansion {
     }
     const std::uint64_t n = RoundToInteger(m * kTenToSmall[17]);
     const int count = n >= 1'000'000'000'000'000'000ULL ? 19 : 18;
-    WriteDigits(n, out, count);
-    return {count, count == 19 ? exponent + 1 : exponent};
+    return {n, count, count == 19 ? exponent + 1 : exponent};
+}
+
+// ExpandDigits of a positive finite m, the digits written to out[0..count).
+[[gnu::always_inline]] inline Expansion Expand(Extended m, char* out) {
+    const IntegerExpansion expanded = ExpandToInteger(m);
+    WriteDigits(expanded.n, out, expanded.count);
+    return {expanded.count, expanded.exponent};
 }
 
 }  // namespace windrake::decimal

@@ -75,6 +75,110 @@ bool Negative(Extended v) { return v != 0 ? v < 0 : std::signbit(v); }
     return std::string(text, p);
 }
 
+// 10^0 … 10^19.
+constexpr std::uint64_t kTenToInteger[20] = {
+    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL,
+    100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL,
+    10000000000000ULL, 100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
+    100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL};
+
+// The digit string of n without its last `Dropped` digits, rounded half up
+// on the first digit dropped alone: the digits after it never count, as in
+// the rounding of the written-out string.
+template <int Dropped>
+std::uint64_t KeptDigits(std::uint64_t n) {
+    const std::uint64_t upToRounding = n / kTenToInteger[Dropped - 1];
+    return upToRounding / 10 + (upToRounding % 10 >= 5 ? 1 : 0);
+}
+
+// The same for a count known only at run time (1 to 18). Each case divides
+// by a constant, which takes a multiplication instead of a division.
+std::uint64_t KeptDigits(std::uint64_t n, int dropped) {
+    switch (dropped) {
+        case 1: return KeptDigits<1>(n);
+        case 2: return KeptDigits<2>(n);
+        case 3: return KeptDigits<3>(n);
+        case 4: return KeptDigits<4>(n);
+        case 5: return KeptDigits<5>(n);
+        case 6: return KeptDigits<6>(n);
+        case 7: return KeptDigits<7>(n);
+        case 8: return KeptDigits<8>(n);
+        case 9: return KeptDigits<9>(n);
+        case 10: return KeptDigits<10>(n);
+        case 11: return KeptDigits<11>(n);
+        case 12: return KeptDigits<12>(n);
+        case 13: return KeptDigits<13>(n);
+        case 14: return KeptDigits<14>(n);
+        case 15: return KeptDigits<15>(n);
+        case 16: return KeptDigits<16>(n);
+        case 17: return KeptDigits<17>(n);
+        default: return KeptDigits<18>(n);
+    }
+}
+
+// The characters of a text packed into one integer, the first in the lowest
+// byte, so that a short text is assembled in registers and stored once:
+// bytes written in pieces and read back as one would wait for the pieces.
+__extension__ typedef unsigned __int128 PackedText;
+
+// FormatFixed when the rounding falls inside the digits of the integer n
+// (`count` digits with leading zeros, `integerDigits` of them before the
+// point, count > integerDigits + d): the kept digits as one integer, so the
+// digit string is never written out in full.
+std::string FixedFromInteger(bool negative, std::uint64_t n, int count, int integerDigits,
+                             int d) {
+    const int keptCount = integerDigits + d;
+    const std::uint64_t kept = KeptDigits(n, count - keptCount);
+    // A carry through all nines adds a leading "1".
+    const int width = keptCount + (kept >= kTenToInteger[keptCount] ? 1 : 0);
+    const int integerWidth = width - d;
+
+    std::string out(15, '\0');
+    if (width <= 8) {
+        const PackedText digits =
+            decimal::EightDigitsText(static_cast<std::uint32_t>(kept)) >> (8 * (8 - width));
+        PackedText text = digits;
+        if (d > 0) {
+            const PackedText integerMask = (PackedText{1} << (8 * integerWidth)) - 1;
+            text = (digits & integerMask) | (PackedText{'.'} << (8 * integerWidth)) |
+                   ((digits & ~integerMask) << 8);
+        }
+        if (negative) text = (text << 8) | PackedText{'-'};
+        const std::size_t length =
+            static_cast<std::size_t>(width + (d > 0 ? 1 : 0) + (negative ? 1 : 0));
+        // At most ten characters: two overlapping words, stored straight
+        // into the result, then cut to length.
+        const auto low = static_cast<std::uint64_t>(text);
+        const auto high = static_cast<std::uint64_t>(text >> 56);
+        std::memcpy(out.data(), &low, 8);
+        std::memcpy(out.data() + 7, &high, 8);
+        out.resize(length);
+        return out;
+    }
+
+    char digits[24];
+    constexpr std::uint64_t kTenTo8 = 100000000;
+    const auto top = static_cast<std::uint32_t>(kept / (kTenTo8 * kTenTo8));  // < 10^4
+    decimal::WriteEightDigits(static_cast<std::uint32_t>(kept / kTenTo8 % kTenTo8), digits + 4);
+    decimal::WriteEightDigits(static_cast<std::uint32_t>(kept % kTenTo8), digits + 12);
+    std::memcpy(digits, decimal::kDigitPairs + 2 * (top / 100), 2);
+    std::memcpy(digits + 2, decimal::kDigitPairs + 2 * (top % 100), 2);
+    const char* const first = digits + 20 - width;
+
+    char text[64];
+    char* end = text;
+    if (negative) *end++ = '-';
+    std::memcpy(end, first, 20);
+    end += integerWidth;
+    if (d > 0) {
+        *end++ = '.';
+        std::memcpy(end, first + integerWidth, 20);
+        end += d;
+    }
+    out.assign(text, end);
+    return out;
+}
+
 template <typename Int>
 std::string IntegerText(Int v) {
     char buffer[24];
@@ -109,11 +213,20 @@ std::string FormatFixed(Extended v, std::int32_t decimals) {
         const std::uint64_t n = decimal::RoundToInteger(magnitude * kTenToSmall[17]);
         integerDigits = n >= 1'000'000'000'000'000'000ULL ? 2 : 1;
         available = integerDigits + 17;
+        if (d < 17) {
+            return FixedFromInteger(Negative(v), n, static_cast<int>(available),
+                                    static_cast<int>(integerDigits), static_cast<int>(d));
+        }
         decimal::WriteDigits(n, digits + 1, static_cast<int>(available));
     } else {
-        const decimal::Expansion expanded = decimal::Expand(magnitude, digits + 1);
+        const decimal::IntegerExpansion expanded = decimal::ExpandToInteger(magnitude);
         integerDigits = static_cast<std::size_t>(expanded.exponent) + 1;
         available = static_cast<std::size_t>(expanded.count);
+        if (integerDigits + d < available) {
+            return FixedFromInteger(Negative(v), expanded.n, expanded.count,
+                                    static_cast<int>(integerDigits), static_cast<int>(d));
+        }
+        decimal::WriteDigits(expanded.n, digits + 1, expanded.count);
     }
     const std::size_t needed = integerDigits + d + 1;
     if (available < needed) std::memset(digits + 1 + available, '0', needed - available);
