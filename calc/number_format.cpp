@@ -3,6 +3,7 @@
 // half away from zero; the result can differ from rounding the exact value,
 // and that difference is part of the stored format.
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -156,7 +157,9 @@ std::string FixedFromInteger(bool negative, std::uint64_t n, int count, int inte
         return out;
     }
 
-    char digits[24];
+    // The kept digits as exactly 20 characters, leading zeros included; the
+    // text takes the last `width` of them.
+    char digits[20];
     constexpr std::uint64_t kTenTo8 = 100000000;
     const auto top = static_cast<std::uint32_t>(kept / (kTenTo8 * kTenTo8));  // < 10^4
     decimal::WriteEightDigits(static_cast<std::uint32_t>(kept / kTenTo8 % kTenTo8), digits + 4);
@@ -168,12 +171,10 @@ std::string FixedFromInteger(bool negative, std::uint64_t n, int count, int inte
     char text[64];
     char* end = text;
     if (negative) *end++ = '-';
-    std::memcpy(end, first, 20);
-    end += integerWidth;
+    end = std::copy_n(first, integerWidth, end);
     if (d > 0) {
         *end++ = '.';
-        std::memcpy(end, first + integerWidth, 20);
-        end += d;
+        end = std::copy_n(first + integerWidth, d, end);
     }
     out.assign(text, end);
     return out;
