@@ -117,8 +117,14 @@ std::string_view LineEnd(std::string_view content) {
     return "\n";
 }
 
-bool EndsLine(std::string_view content, std::size_t end) {
-    return end == BodyStart(content) || content[end - 1] == '\n';
+// What must come before a line added after the one that ends at `end`:
+// nothing when that line has its line end; the LF that a lone CR at the end
+// of the file was waiting for, so that the CR stays a line end and never
+// becomes part of the text before it; otherwise the file's own line end.
+std::string_view LineBreakAt(std::string_view content, std::size_t end) {
+    if (end == BodyStart(content) || content[end - 1] == '\n') return {};
+    if (content[end - 1] == '\r') return "\n";
+    return LineEnd(content);
 }
 
 std::string KeyLine(std::string_view key, std::string_view text) {
@@ -222,14 +228,14 @@ std::string WithText(std::string_view content, std::string_view section, std::st
     if (place.header) {
         const Line& after = place.lines[place.lastKeyOrHeader];
         out.append(content.substr(0, after.end));
-        if (!EndsLine(content, after.end)) out.append(lineEnd);
+        out.append(LineBreakAt(content, after.end));
         out.append(KeyLine(key, text));
         out.append(lineEnd);
         out.append(content.substr(after.end));
         return out;
     }
     out.append(content);
-    if (!EndsLine(content, content.size())) out.append(lineEnd);
+    out.append(LineBreakAt(content, content.size()));
     out.append(HeaderLine(section));
     out.append(lineEnd);
     out.append(KeyLine(key, text));

@@ -111,6 +111,36 @@ TEST(ProfileWriteRefusal, TextsThatWouldNotReadBackAreNotWritten) {
     }
 }
 
+// A write adds lines after the last one; whatever that line ends with, no
+// other key may read differently afterwards (a lone CR at the end of the file
+// once became part of the text before it).
+TEST(ProfileWrite, NeverChangesWhatAnotherKeyReads) {
+    ProfileDir dir;
+    struct Case {
+        const char* name;
+        std::string before;
+        const char* section;  // where the new key goes
+    };
+    const Case cases[] = {
+        {"CR LF file, last line ends in a lone CR, key added", "[a]\r\nk=25\r", "a"},
+        {"CR LF file, last line ends in a lone CR, section added", "[a]\r\nk=25\r", "b"},
+        {"LF file, last line ends in a lone CR", "[a]\nk=25\r", "a"},
+        {"lone CR before the next section", "[a]\nk=25\r\n[b]\nm=3\r", "b"},
+        {"no line end at all", "[a]\nk=25", "a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.Put("a.ini", c.before);
+        ASSERT_EQ(Read(dir.File("a.ini"), "a", "k"), "25");
+        ASSERT_TRUE(Write(dir.File("a.ini"), c.section, "new", "1"));
+        EXPECT_EQ(Read(dir.File("a.ini"), "a", "k"), "25");
+        EXPECT_EQ(Read(dir.File("a.ini"), c.section, "new"), "1");
+        if (c.before.find("[b]") != std::string::npos) {
+            EXPECT_EQ(Read(dir.File("a.ini"), "b", "m"), "3");
+        }
+    }
+}
+
 TEST(ProfileFileSystem, ExistingFileKeepsItsModeAndItsLink) {
     ProfileDir dir;
     dir.Put("real.ini", "[s]\nk=1\n");
