@@ -99,6 +99,12 @@ public:
         return true;
     }
 
+    // The line that Next would give, without taking it.
+    bool Peek(std::string_view& line) const {
+        LineReader ahead = *this;
+        return ahead.Next(line);
+    }
+
     std::size_t Number() const { return number_; }
 
 private:
@@ -190,8 +196,11 @@ std::optional<RegistryValue> ParseHexValue(std::string_view rest, LineReader& li
     while (!piece.empty() && piece.back() == '\\') {
         piece.remove_suffix(1);
         list += piece;
+        // Cut off after the backslash: at the end of the text, or before a
+        // key line, which always starts its key and is never hex data.
         std::string_view next;
-        if (!lines.Next(next)) return std::nullopt;  // cut off after the backslash
+        if (!lines.Peek(next) || TrimLeft(next).starts_with('[')) return std::nullopt;
+        lines.Next(next);
         piece = TrimRight(TrimLeft(next));
     }
     list += piece;
