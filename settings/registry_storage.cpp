@@ -76,7 +76,21 @@ bool QueryText(char* buffer, DWORD capacity, Query query) {
     return true;
 }
 
+// RegQueryValueA hands out the unnamed value's bytes whatever their type, so
+// the type is asked for on its own. A key without an unnamed value reads as
+// the empty text, as RegQueryValueA has it.
+bool UnnamedValueIsText(const std::string& path) {
+    OpenKey key;
+    if (RegOpenKeyExA(RegistryRoot(), path.c_str(), 0, KEY_READ, key.Out()) != ERROR_SUCCESS) {
+        return true;  // the query finds nothing either
+    }
+    DWORD type = REG_NONE;
+    const LONG result = RegQueryValueExA(key.Get(), nullptr, nullptr, &type, nullptr, nullptr);
+    return result != ERROR_SUCCESS || type == REG_SZ;
+}
+
 void ReadLegacy(const std::string& path, char* buffer, DWORD capacity) {
+    if (!UnnamedValueIsText(path)) return;  // the mark stays
     const bool found = QueryText(buffer, capacity, [&](char* data, DWORD* size) {
         LONG longSize = static_cast<LONG>(*size);
         const LONG result = RegQueryValueA(RegistryRoot(), path.c_str(), data, &longSize);

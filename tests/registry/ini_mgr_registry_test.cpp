@@ -279,6 +279,25 @@ TEST_F(IniMgrRegistryTest, AStoredTypeOtherThanTheKindsReadsAsNotFoundAndIsRepla
     EXPECT_EQ(Named(parameters, "Diameter").type, REG_SZ);
 }
 
+// The legacy layout keeps every kind as text in a key's unnamed value; a
+// number stored there instead reads as not found, as a mistyped named value
+// does, whatever its bytes would spell.
+TEST_F(IniMgrRegistryTest, ANumberWhereTheLegacyLayoutKeepsTextReadsAsNotFoundAndIsReplaced) {
+    SetUpStorage(false);
+    PutNamed(parameters + "\\Language", nullptr, REG_DWORD, "1\0\0\0", 4);
+    PutNamed(parameters + "\\Capacity", nullptr, REG_DWORD, "\x31\0\0\0", 4);  // the text "1"
+    PutNamed(parameters + "\\Diameter", nullptr, REG_BINARY, "0.5", 3);
+    Parameters values;
+    values.Declare();
+    EXPECT_EQ(values.language, 0);
+    EXPECT_EQ(values.capacity, 100);
+    EXPECT_EQ(values.diameter, 0.4);
+
+    IniMgr::SaveAllSettings();
+    EXPECT_EQ(Unnamed(parameters + "\\Capacity"), "100");
+    EXPECT_EQ(Unnamed(parameters + "\\Diameter"), " 4.00000000000000E-0001");
+}
+
 TEST_F(IniMgrRegistryTest, AStoredTextLongerThanTheReadBufferIsReadCut) {
     const std::string longText(20000, 'x');
     for (const bool named : {false, true}) {
