@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,7 @@ constexpr Qt::WindowFlags kBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::W
 constexpr int kLabelHeight = 13;
 constexpr int kListItemHeight = 13;
 constexpr int kListTabWidth = 30;  // dialog units
+constexpr int kUnlimitedText = std::numeric_limits<int>::max();
 
 struct Bounds {
     int left;
@@ -109,6 +111,8 @@ TForm1::TForm1(QWidget* parent)
     PlaceLabel(lbDiamCapa2, "lbDiamCapa2", 168, 64);
     PlaceLabel(lbLanguage, "lbLanguage", 8, 240);
 
+    // A pasted text of any length reaches the parser whole.
+    for (QLineEdit* edit : {edKapacitet, edDiameter}) edit->setMaxLength(kUnlimitedText);
     Place(edKapacitet, "edKapacitet", {152, 5, 89, 21});
     edKapacitet->setText(QStringLiteral("100"));
     Place(edDiameter, "edDiameter", {152, 29, 89, 21});
@@ -148,6 +152,8 @@ TForm1::TForm1(QWidget* parent)
             [this] { RunHandler([this] { cbLanguageChange(); }); });
 
     RunHandler([this] { FormCreate(); });
+    // As focus arriving by Tab would leave it: typing replaces the capacity.
+    edKapacitet->selectAll();
 }
 
 void TForm1::btnCloseClick() { close(); }
@@ -179,8 +185,8 @@ void TForm1::lbMainClick() {
 
 void TForm1::cbLanguageChange() { ApplyLanguage(); }
 
-// Each parameter is its own default: what step 4 put there stays when
-// nothing is stored, and a stored text that does not parse leaves what its
+// Each parameter is its own default: the start value set just before the
+// declarations stays when nothing is stored, and a stored text that does not parse leaves what its
 // parse gave.
 void TForm1::FormCreate() {
     IniMgr::UseNamedValues = true;
