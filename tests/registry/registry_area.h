@@ -4,9 +4,11 @@
 // the whole store is a fresh one in a temporary config directory
 // (XDG_CONFIG_HOME), so a test never sees or touches the user's settings.
 
+#include <optional>
 #include <string>
 
 #include "settings/win32_api.h"
+#include "tests/platform/environment_override.h"
 
 class RegistryArea {
 public:
@@ -25,8 +27,7 @@ public:
 private:
     std::string path_;
     std::string configDirectory_;
-    std::string savedConfigHome_;
-    bool hadConfigHome_ = false;
+    std::optional<windrake::testing::EnvironmentOverride> configHome_;
 };
 
 // An open key that closes itself.

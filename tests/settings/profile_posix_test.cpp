@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace IniMgr = windrake::IniMgr;
 using windrake::testing::ProfileDir;
-using windrake::testing::SetEnvironment;
+using windrake::testing::EnvironmentOverride;
 
 std::string Read(const std::string& file, const char* section, const char* key,
                  DWORD size = 4096) {
@@ -36,20 +36,6 @@ bool Write(const std::string& file, const char* section, const char* key, const 
     return WritePrivateProfileStringA(section, key, text, file.c_str()) != 0;
 }
 
-// Restores an environment variable when the test ends.
-class EnvironmentGuard {
-public:
-    explicit EnvironmentGuard(const char* name)
-        : name_(name), saved_(windrake::testing::Environment(name)) {}
-    ~EnvironmentGuard() { SetEnvironment(name_, saved_); }
-    EnvironmentGuard(const EnvironmentGuard&) = delete;
-    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
-
 TEST(ProfileLocation, BareNameLivesInTheConfigDirectoryMadeOnFirstWrite) {
     ProfileDir dir;
     EXPECT_EQ(Read("bare.ini", "s", "k"), "<default>");
@@ -61,13 +47,12 @@ TEST(ProfileLocation, BareNameLivesInTheConfigDirectoryMadeOnFirstWrite) {
 
 TEST(ProfileLocation, WithoutUsableXdgConfigHomeItIsHomeDotConfig) {
     ProfileDir dir;
-    EnvironmentGuard home("HOME");
-    SetEnvironment("HOME", dir.Path().string());
+    const EnvironmentOverride home("HOME", dir.Path().string());
     for (const std::optional<std::string>& config :
          {std::optional<std::string>{}, std::optional<std::string>{""},
           std::optional<std::string>{"relative/config"}}) {
         SCOPED_TRACE(config.value_or("<unset>"));
-        SetEnvironment("XDG_CONFIG_HOME", config);
+        const EnvironmentOverride configHome("XDG_CONFIG_HOME", config);
         fs::remove_all(dir.Path() / ".config");
         ASSERT_TRUE(Write("home.ini", "s", "k", "v"));
         EXPECT_TRUE(fs::is_regular_file(dir.Path() / ".config" / "home.ini"));
