@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calc/number_text.h"
+#include "settings/registry_key_holder.h"
 #include "settings/setting_text.h"
 
 namespace windrake::IniMgr {
@@ -29,22 +30,6 @@ constexpr char kCreateKeyFailedCaption[] = "Error accessing REGEDIT";
 bool IsHexInteger(const SettingDescriptor& descriptor) {
     return (descriptor.KindFlags & ifHex) != 0 && IsIntegerKind(descriptor.KindFlags & kKindMask);
 }
-
-// Closes the key on every path out, the conversion error of a write included.
-class OpenKey {
-public:
-    OpenKey() = default;
-    ~OpenKey() {
-        if (key_ != nullptr) RegCloseKey(key_);
-    }
-    OpenKey(const OpenKey&) = delete;
-    OpenKey& operator=(const OpenKey&) = delete;
-    PHKEY Out() { return &key_; }
-    HKEY Get() const { return key_; }
-
-private:
-    HKEY key_ = nullptr;
-};
 
 void PutMark(char* buffer, DWORD capacity) {
     if (capacity >= sizeof kNotFoundMark) std::memcpy(buffer, kNotFoundMark, sizeof kNotFoundMark);
@@ -80,7 +65,7 @@ bool QueryText(char* buffer, DWORD capacity, Query query) {
 // the type is asked for on its own. A key without an unnamed value reads as
 // the empty text, as RegQueryValueA has it.
 bool UnnamedValueIsText(const std::string& path) {
-    OpenKey key;
+    RegistryKeyHolder key;
     if (RegOpenKeyExA(RegistryRoot(), path.c_str(), 0, KEY_READ, key.Out()) != ERROR_SUCCESS) {
         return true;  // the query finds nothing either
     }
@@ -102,7 +87,7 @@ void ReadLegacy(const std::string& path, char* buffer, DWORD capacity) {
 
 void ReadNamed(const SettingDescriptor& descriptor, const std::string& path, char* buffer,
                DWORD capacity) {
-    OpenKey key;
+    RegistryKeyHolder key;
     if (RegOpenKeyExA(RegistryRoot(), path.c_str(), 0, KEY_READ, key.Out()) != ERROR_SUCCESS) {
         return;  // the mark stays
     }
@@ -128,7 +113,7 @@ void ReadNamed(const SettingDescriptor& descriptor, const std::string& path, cha
 }
 
 void WriteLegacy(const std::string& path, const char* text) {
-    OpenKey key;
+    RegistryKeyHolder key;
     if (path.size() > kMaxKeyPathLength ||
         RegCreateKeyA(RegistryRoot(), path.c_str(), key.Out()) != ERROR_SUCCESS) {
         MessageBoxA(nullptr, kCreateKeyFailedText, kCreateKeyFailedCaption, MB_OK);
@@ -150,7 +135,7 @@ DWORD DwordOf(const SettingDescriptor& descriptor, const char* text) {
 
 void WriteNamed(const SettingDescriptor& descriptor, const std::string& path, const char* text) {
     if (path.size() > kMaxKeyPathLength) return;
-    OpenKey key;
+    RegistryKeyHolder key;
     DWORD disposition = 0;
     char noClass[] = "";
     if (RegCreateKeyExA(RegistryRoot(), path.c_str(), 0, noClass, REG_OPTION_NON_VOLATILE,
