@@ -7,12 +7,14 @@
 
 #include "calc/decimal_steps.h"
 #include "calc/number_text.h"
+#include "calc/text_characters.h"
 
 namespace windrake {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using text::HexDigitValue;
+using text::IsDigit;
 
 // 1-based position of index i (the end of the text is length + 1). A text
 // longer than the position type can count reports the last countable place.
@@ -26,13 +28,6 @@ std::size_t SkipSpaces(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && text[i] == ' ') ++i;
     return i;
-}
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
 }
 
 // Digits eight characters at a time, read as one 64-bit word whose lowest

@@ -3,20 +3,20 @@
 #include <cstddef>
 #include <set>
 
+#include "calc/text_characters.h"
 #include "settings/ansi_case.h"
 
 namespace windrake::ini {
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::size_t npos = std::string_view::npos;
+using text::TrimBlanks;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr std::size_t npos = std::string_view::npos;
 
 // A byte-order mark is no part of the first line; it stays where it is.
 std::size_t BodyStart(std::string_view content) {
-    return content.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
+    return content.starts_with(text::kUtf8ByteOrderMark) ? text::kUtf8ByteOrderMark.size() : 0;
 }
 
 struct Line {
@@ -142,16 +142,6 @@ std::string HeaderLine(std::string_view section) {
 }
 
 }  // namespace
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    return TrimTrailingBlanks(text);
-}
-
-std::string_view TrimTrailingBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 std::string_view StoredText(std::string_view rawValue) {
     std::string_view text = TrimBlanks(rawValue);
