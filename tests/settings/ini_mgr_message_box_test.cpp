@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "registry_area.h"
+#include "tests/registry/registry_area.h"
 #include "settings/IniMgr.h"
 #include "tests/platform/message_box_watch.h"
 

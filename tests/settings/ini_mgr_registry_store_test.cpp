@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "registry_area.h"
+#include "tests/registry/registry_area.h"
 #include "settings/IniMgr.h"
 #include "settings/message_box.h"
 

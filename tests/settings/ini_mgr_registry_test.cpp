@@ -9,7 +9,7 @@
 #include <string>
 
 #include "calc/number_text.h"
-#include "registry_area.h"
+#include "tests/registry/registry_area.h"
 #include "settings/IniMgr.h"
 #include "settings/registry_storage.h"
 
