@@ -53,28 +53,29 @@ RegistryKey& RegistryKey::CreatePath(const KeyPath& path, bool& created) {
 }
 
 const RegistryValue* RegistryKey::FindValue(std::string_view name) const {
-    const std::string folded = FoldCase(name);
-    for (const auto& named : values_) {
-        if (named.folded == folded) return &named.value;
-    }
-    return nullptr;
+    const auto it = valueIndex_.find(FoldCase(name));
+    return it == valueIndex_.end() ? nullptr : &it->second->value;
 }
 
 bool RegistryKey::SetValue(std::string_view name, RegistryValue value) {
-    const std::string folded = FoldCase(name);
-    for (auto& named : values_) {
-        if (named.folded != folded) continue;
-        if (named.value == value) return false;
-        named.value = std::move(value);
+    std::string folded = FoldCase(name);
+    const auto found = valueIndex_.find(folded);
+    if (found != valueIndex_.end()) {
+        RegistryValue& stored = found->second->value;
+        if (stored == value) return false;
+        stored = std::move(value);
         return true;
     }
     values_.push_back({folded, std::string(name), std::move(value)});
+    valueIndex_.emplace(std::move(folded), std::prev(values_.end()));
     return true;
 }
 
 void RegistryKey::RemoveValue(std::string_view name) {
-    const std::string folded = FoldCase(name);
-    std::erase_if(values_, [&folded](const NamedValue& named) { return named.folded == folded; });
+    const auto it = valueIndex_.find(FoldCase(name));
+    if (it == valueIndex_.end()) return;
+    values_.erase(it->second);
+    valueIndex_.erase(it);
 }
 
 bool operator==(const RegistryKey& a, const RegistryKey& b) {
