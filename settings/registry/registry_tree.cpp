@@ -1,5 +1,7 @@
 #include "settings/registry/registry_tree.h"
 
+#include <iterator>
+
 namespace windrake::registry {
 
 RegistryValue MakeValue(DWORD type, std::string data) {
@@ -58,16 +60,17 @@ const RegistryValue* RegistryKey::FindValue(std::string_view name) const {
 }
 
 bool RegistryKey::SetValue(std::string_view name, RegistryValue value) {
-    std::string folded = FoldCase(name);
-    const auto found = valueIndex_.find(folded);
-    if (found != valueIndex_.end()) {
-        RegistryValue& stored = found->second->value;
+    // One lookup whether the value is new or not: a store is read by setting
+    // each of its values in turn.
+    const auto [slot, added] = valueIndex_.try_emplace(FoldCase(name), values_.end());
+    if (!added) {
+        RegistryValue& stored = slot->second->value;
         if (stored == value) return false;
         stored = std::move(value);
         return true;
     }
-    values_.push_back({folded, std::string(name), std::move(value)});
-    valueIndex_.emplace(std::move(folded), std::prev(values_.end()));
+    values_.push_back({slot->first, std::string(name), std::move(value)});
+    slot->second = std::prev(values_.end());
     return true;
 }
 

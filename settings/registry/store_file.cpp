@@ -1,5 +1,6 @@
 #include "settings/registry/store_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
@@ -12,6 +13,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <map>
 #include <mutex>
@@ -272,8 +274,69 @@ bool LinkStoreTo(const StoreLocation& location, const std::string& backup, bool&
     return true;
 }
 
-// Keeps the damaged store under a new name beside it and gives that name.
+bool IsBackupName(const StoreLocation& location, std::string_view name) {
+    const std::string prefix = location.rootName + ".damaged-";
+    return name.size() > prefix.size() + 4 && name.substr(0, prefix.size()) == prefix &&
+           name.substr(name.size() - 4) == ".reg";
+}
+
+// Whether two open files hold the same bytes.
+bool SameBytes(int a, int b) {
+    std::vector<char> left(65536);
+    std::vector<char> right(65536);
+    for (;;) {
+        const ssize_t got = ::read(a, left.data(), left.size());
+        if (got < 0) return false;
+        std::size_t have = 0;
+        while (have < static_cast<std::size_t>(got)) {
+            const ssize_t more = ::read(b, right.data() + have, static_cast<std::size_t>(got) - have);
+            if (more <= 0) return false;
+            have += static_cast<std::size_t>(more);
+        }
+        if (got == 0) return ::read(b, right.data(), 1) == 0;
+        if (std::memcmp(left.data(), right.data(), have) != 0) return false;
+    }
+}
+
+// A backup of this very file made by an earlier run: the same file linked,
+// or a copy with the same bytes.
+std::optional<std::string> EarlierBackup(const StoreLocation& location) {
+    FileDescriptor store(::open(location.file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat storeInfo {};
+    if (!store.Valid() || ::fstat(store.Get(), &storeInfo) != 0) return std::nullopt;
+    DIR* directory = ::opendir(location.directory.c_str());
+    if (directory == nullptr) return std::nullopt;
+    std::optional<std::string> found;
+    while (const dirent* entry = ::readdir(directory)) {
+        if (!IsBackupName(location, entry->d_name)) continue;
+        const std::string backup = location.directory + "/" + entry->d_name;
+        struct stat info {};
+        if (::lstat(backup.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_size != storeInfo.st_size) {
+            continue;
+        }
+        if (info.st_dev == storeInfo.st_dev && info.st_ino == storeInfo.st_ino) {
+            found = backup;
+            break;
+        }
+        FileDescriptor copy(::open(backup.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        if (copy.Valid() && ::lseek(store.Get(), 0, SEEK_SET) == 0 &&
+            SameBytes(store.Get(), copy.Get())) {
+            found = backup;
+            break;
+        }
+    }
+    ::closedir(directory);
+    return found;
+}
+
+// Keeps the damaged store under a new name beside it, unless an earlier run
+// already did, and gives that name.
 LONG KeepDamagedStore(const StoreLocation& location, std::string& backupName) {
+    if (auto earlier = EarlierBackup(location)) {
+        backupName = std::move(*earlier);
+        return ERROR_SUCCESS;
+    }
     for (int attempt = 1; attempt <= kBackupNameAttempts; ++attempt) {
         const std::string backup = BackupName(location, attempt);
         bool nameTaken = false;
@@ -341,9 +404,11 @@ struct DamagedFile {
 
 class StoreMemory {
 public:
+    // Never destroyed: freeing a large tree node by node at the program's
+    // exit would only delay the exit.
     static StoreMemory& Instance() {
-        static StoreMemory memory;
-        return memory;
+        static StoreMemory* const memory = new StoreMemory;
+        return *memory;
     }
 
     std::mutex mutex;
