@@ -430,6 +430,23 @@ bool Settled(const FileIdentity& identity, const std::timespec& seenAt) {
     return latest + kSettledSeconds < seenAt.tv_sec;
 }
 
+// Whether the rest of an open file is exactly `expected`, read a piece at a
+// time: the usual answer needs no copy of a large file.
+bool FileHolds(int fd, std::string_view expected) {
+    std::vector<char> buffer(65536);
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return expected.empty();
+        const auto size = static_cast<std::size_t>(got);
+        if (size > expected.size() || std::memcmp(buffer.data(), expected.data(), size) != 0) {
+            return false;
+        }
+        expected.remove_prefix(size);
+    }
+}
+
 struct StoreRead {
     LONG status = ERROR_SUCCESS;
     std::shared_ptr<ParsedStore> content;
@@ -477,10 +494,23 @@ StoreRead ReadStore(const StoreLocation& location, bool forChange) {
     {
         std::lock_guard lock(memory.mutex);
         const auto it = memory.stores.find(location.file);
-        if (it != memory.stores.end() && it->second.settledIdentity == identity) {
-            read.content = takeRemembered(it);
-            if (read.content) return read;
+        if (it != memory.stores.end()) {
+            RememberedStore& remembered = it->second;
+            if (remembered.settledIdentity == identity) {
+                read.content = takeRemembered(it);
+                if (read.content) return read;
+            } else if (static_cast<std::size_t>(info.st_size) == remembered.text.size() &&
+                       FileHolds(fd.Get(), remembered.text)) {
+                remembered.settledIdentity.reset();
+                if (Settled(identity, seenAt)) remembered.settledIdentity = identity;
+                read.content = takeRemembered(it);
+                if (read.content) return read;
+            }
         }
+    }
+    if (::lseek(fd.Get(), 0, SEEK_SET) != 0) {
+        read.status = StatusFromErrno(errno);
+        return read;
     }
 
     // Read one byte past the limit to tell a file at the limit from a larger one.
@@ -504,13 +534,6 @@ StoreRead ReadStore(const StoreLocation& location, bool forChange) {
     }
 
     std::lock_guard lock(memory.mutex);
-    const auto it = memory.stores.find(location.file);
-    if (it != memory.stores.end() && it->second.text == text) {
-        it->second.settledIdentity.reset();
-        if (Settled(identity, seenAt)) it->second.settledIdentity = identity;
-        read.content = takeRemembered(it);
-        if (read.content) return read;
-    }
     // An empty file is a store nothing was written to yet.
     auto parsed = text.empty() ? EmptyStore(location)
                                : std::make_shared<ParsedStore>(ParseRegText(text, location.rootName));
