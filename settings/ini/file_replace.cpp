@@ -1,11 +1,14 @@
 #include "settings/ini/file_replace.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 namespace windrake::ini {
@@ -61,15 +64,55 @@ std::optional<fs::path> FinalTarget(fs::path path) {
     return std::nullopt;
 }
 
+// The temporary names of one target: ".name.PID-N.tmp" beside it.
+std::string TemporaryStem(const fs::path& target) {
+    return "." + target.filename().string().substr(0, 100) + ".";
+}
+
+fs::path DirectoryOf(const fs::path& target) {
+    return target.parent_path().empty() ? fs::path(".") : target.parent_path();
+}
+
+// The writer's process id in a temporary name of the target, if it is one.
+std::optional<pid_t> TemporaryOwner(std::string_view name, std::string_view stem) {
+    constexpr std::string_view kSuffix = ".tmp";
+    if (name.size() <= stem.size() + kSuffix.size() || name.substr(0, stem.size()) != stem ||
+        name.substr(name.size() - kSuffix.size()) != kSuffix) {
+        return std::nullopt;
+    }
+    const std::string_view middle =
+        name.substr(stem.size(), name.size() - stem.size() - kSuffix.size());
+    const std::size_t dash = middle.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash + 1 == middle.size()) return std::nullopt;
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(middle.data(), middle.data() + dash, pid);
+    if (error != std::errc() || end != middle.data() + dash || pid <= 0) return std::nullopt;
+    for (const char c : middle.substr(dash + 1)) {
+        if (c < '0' || c > '9') return std::nullopt;
+    }
+    return pid;
+}
+
+// A writer killed mid-write leaves its temporary file behind; the next write
+// removes those of the target whose writer no longer runs.
+void RemoveAbandonedTemporaries(const fs::path& target) {
+    const std::string stem = TemporaryStem(target);
+    std::error_code error;
+    for (fs::directory_iterator it(DirectoryOf(target), error), end; !error && it != end;
+         it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        const std::optional<pid_t> owner = TemporaryOwner(name, stem);
+        if (owner && ::kill(*owner, 0) == -1 && errno == ESRCH) ::unlink(it->path().c_str());
+    }
+}
+
 // A name of our own beside the target, created exclusively so that two
 // writers never share one.
 std::optional<std::pair<fs::path, int>> CreateTemporaryBeside(const fs::path& target) {
     static unsigned serial = 0;
-    const fs::path directory = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    const std::string stem = "." + target.filename().string().substr(0, 100) + "." +
-                             std::to_string(::getpid()) + "-";
+    const std::string stem = TemporaryStem(target) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        fs::path temporary = directory / (stem + std::to_string(++serial) + ".tmp");
+        fs::path temporary = DirectoryOf(target) / (stem + std::to_string(++serial) + ".tmp");
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) return std::make_pair(std::move(temporary), fd);
         if (errno != EEXIST) return std::nullopt;
@@ -78,8 +121,7 @@ std::optional<std::pair<fs::path, int>> CreateTemporaryBeside(const fs::path& ta
 }
 
 void SyncDirectory(const fs::path& target) {
-    const fs::path directory = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    const FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const FileDescriptor fd(::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (fd.get() >= 0) ::fsync(fd.get());
 }
 
@@ -123,6 +165,7 @@ bool ReplaceFile(const fs::path& path, std::string_view bytes) {
         if ((existing.st_mode & 0222) == 0 || ::access(target->c_str(), W_OK) != 0) return false;
     }
 
+    RemoveAbandonedTemporaries(*target);
     auto created = CreateTemporaryBeside(*target);
     if (!created) return false;
     const fs::path temporary = std::move(created->first);

@@ -226,6 +226,37 @@ TEST(ProfileFileSystem, KilledWriterLeavesOldOrNewNeverAMix) {
     }
 }
 
+// A writer killed mid-write leaves ".name.PID-N.tmp" beside the file; the
+// next write of that file removes those whose writer no longer runs, and
+// nothing else.
+TEST(ProfileFileSystem, TemporaryFilesOfWritersThatNoLongerRunGoAtTheNextWrite) {
+    ProfileDir dir;
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    int status = 0;
+    ASSERT_EQ(waitpid(gone, &status, 0), gone);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(getppid());
+
+    dir.Put("a.ini", "[s]\nk=1\n");
+    const std::vector<std::string> removed = {".a.ini." + dead + "-1.tmp", ".a.ini." + dead + "-17.tmp"};
+    const std::vector<std::string> kept = {
+        ".a.ini." + alive + "-1.tmp",   // its writer may still be writing
+        ".b.ini." + dead + "-1.tmp",    // another file's
+        ".a.ini." + dead + "-1.tmp~",   // not a temporary name
+        ".a.ini.x" + dead + "-1.tmp",
+        "a.ini." + dead + "-1.tmp",
+    };
+    for (const auto& name : removed) dir.Put(name, "partial");
+    for (const auto& name : kept) dir.Put(name, "partial");
+
+    ASSERT_TRUE(Write(dir.File("a.ini"), "s", "k", "2"));
+    EXPECT_EQ(Read(dir.File("a.ini"), "s", "k"), "2");
+    for (const auto& name : removed) EXPECT_FALSE(dir.Exists(name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(dir.Exists(name)) << name;
+}
+
 TEST(UserInterfaceLayer, CharLowerAFollowsWindows1252) {
     std::string text = "ABC xyz \xC0\xC6\xD0\xD7\xDE\xDF \x8A\x8C\x8E\x9F \xE0";
     CharLowerA(text.data());
