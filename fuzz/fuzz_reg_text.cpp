@@ -5,17 +5,45 @@
 // line always starts a key, whatever the text before it left unfinished: a
 // key added at the end reads the same after the text as after its clean
 // rewrite.
+//
+// "The same tree" allows one difference the writer makes on purpose: a key's
+// unnamed value is written first, as regedit lists it, wherever it was set.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz_support.h"
 #include "settings/registry/reg_file_format.h"
 
 namespace windrake::fuzz {
 namespace {
+
+// The values with the unnamed one first, the others in their order.
+std::vector<registry::RegistryKey::NamedValue> AsWritten(const registry::RegistryKey& key) {
+    std::vector<registry::RegistryKey::NamedValue> values;
+    for (const bool unnamed : {true, false}) {
+        for (const auto& value : key.Values()) {
+            if (value.name.empty() == unnamed) values.push_back(value);
+        }
+    }
+    return values;
+}
+
+bool SameTree(const registry::RegistryKey& a, const registry::RegistryKey& b) {
+    if (a.Name() != b.Name() || AsWritten(a) != AsWritten(b) ||
+        a.Children().size() != b.Children().size()) {
+        return false;
+    }
+    auto ib = b.Children().begin();
+    for (const auto& [folded, child] : a.Children()) {
+        if (folded != ib->first || !SameTree(*child, *ib->second)) return false;
+        ++ib;
+    }
+    return true;
+}
 
 void CheckRoundTrip(std::string_view text) {
     constexpr std::string_view kRoot = "HKEY_CURRENT_USER";
@@ -27,7 +55,7 @@ void CheckRoundTrip(std::string_view text) {
     const registry::ParsedStore again = registry::ParseRegText(written, kRoot);
     Require(!again.damaged, "a written store reads without damage",
             "line " + std::to_string(again.firstDamagedLine) + " of " + Escaped(written));
-    Require(again.root == first.root, "read, write, read gives the same tree",
+    Require(SameTree(again.root, first.root), "read, write, read gives the same tree",
             Escaped(text.substr(0, 200)) + "\n  written: " + Escaped(written));
     const std::string rewritten = registry::FormatRegText(again.root);
     Require(rewritten == written, "writing is a fixed point",
@@ -41,7 +69,7 @@ void CheckRoundTrip(std::string_view text) {
     const registry::ParsedStore afterText =
         registry::ParseRegText(std::string(text) + (lineOpen ? "\n" : "") + added, kRoot);
     const registry::ParsedStore afterRewrite = registry::ParseRegText(written + added, kRoot);
-    Require(afterText.root == afterRewrite.root, "a key line always starts a key",
+    Require(SameTree(afterText.root, afterRewrite.root), "a key line always starts a key",
             Escaped(text.substr(0, 200)));
 }
 
