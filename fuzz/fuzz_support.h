@@ -4,6 +4,7 @@
 // A failed property aborts, so libFuzzer reports it as a crash and keeps the
 // input that shows it.
 
+#include <string>
 #include <string_view>
 
 namespace windrake::fuzz {
