@@ -11,6 +11,9 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
 # compiler, GoogleTest's sources to compile for Windows, and Wine's 64-bit
 # loader (its wineserver and DLLs come with it as libwine).
 WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64)
+# The fuzz targets (scripts/fuzz): clang, and its runtime libraries with
+# libFuzzer and the sanitizers.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 ensure_packages() {
     local missing=() pkg
