@@ -66,8 +66,13 @@ std::optional<fs::path> FinalTarget(fs::path path) {
 std::optional<std::pair<fs::path, int>> CreateTemporaryBeside(const fs::path& target) {
     static unsigned serial = 0;
     const fs::path directory = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    const std::string stem = "." + target.filename().string().substr(0, 100) + "." +
-                             std::to_string(::getpid()) + "-";
+    // Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict for
+    // a literal + std::string concatenation.
+    std::string stem = ".";
+    stem += target.filename().string().substr(0, 100);
+    stem += '.';
+    stem += std::to_string(::getpid());
+    stem += '-';
     for (int attempt = 0; attempt < 100; ++attempt) {
         fs::path temporary = directory / (stem + std::to_string(++serial) + ".tmp");
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
