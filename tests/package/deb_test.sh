@@ -24,8 +24,9 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = windrake ] || fail "package name '$(field Package)'"
 [ "$(field Version)" = "${version}-1" ] || fail "version '$(field Version)'"
 depends=$(field Depends)
+depended=$(sed 's/([^)]*)//g; s/ //g' <<<"$depends" | tr ',' '\n')
 for library in libc6 libstdc++6 libqt6widgets6 libqt6gui6 libqt6core6; do
-    [[ ",$depends," =~ [\ ,]$library[\ ,] ]] || fail "Depends lacks $library: $depends"
+    grep -qxF "$library" <<<"$depended" || fail "Depends lacks $library: $depends"
 done
 
 expected="/usr/bin/windrake
