@@ -65,8 +65,13 @@ std::optional<fs::path> FinalTarget(fs::path path) {
 }
 
 // The temporary names of one target: ".name.PID-N.tmp" beside it.
+// Appended piece by piece: GCC 12 at -O3 reports a false -Wrestrict for a
+// literal + std::string concatenation.
 std::string TemporaryStem(const fs::path& target) {
-    return "." + target.filename().string().substr(0, 100) + ".";
+    std::string stem = ".";
+    stem += target.filename().string().substr(0, 100);
+    stem += '.';
+    return stem;
 }
 
 fs::path DirectoryOf(const fs::path& target) {

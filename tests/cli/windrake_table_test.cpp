@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/platform/child_process.h"
+#include "windrake/version.h"
 
 namespace {
 
@@ -127,6 +128,19 @@ TEST(CliUsage, HelpOnStdout) {
         const Finished run = RunTable(args);
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out.rfind("Usage: windrake-table", 0), 0u) << run.out;
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+// Wherever it stands, --version answers alone, like --help.
+TEST(CliUsage, VersionOnStdout) {
+    const std::string version = std::string("windrake-table ") + windrake::kVersion + "\n";
+    for (const auto& args : {std::vector<std::string>{"--version"},
+                             std::vector<std::string>{"100", "0.40", "--version"},
+                             std::vector<std::string>{"x", "--version"}}) {
+        const Finished run = RunTable(args);
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_EQ(run.out, version);
         EXPECT_EQ(run.err, "");
     }
 }

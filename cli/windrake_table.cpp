@@ -12,6 +12,7 @@
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/input_values.h"
+#include "windrake/version.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr int kExitUsage = 64;
 
 constexpr const char* kUsage =
     "Usage: windrake-table CAPACITY DIAMETER [--detail K]\n"
+    "       windrake-table --help | --version\n"
     "\n"
     "Prints how many whole metres of each line diameter fit on a spool that\n"
     "holds CAPACITY metres of DIAMETER millimetres: the main table from 0.05 to\n"
@@ -46,7 +48,8 @@ std::optional<std::int32_t> ParseRowIndex(std::string_view text) {
 }
 
 // The two numbers are positional and may start with "-" (a negative
-// capacity), so only the exact words "--detail" and "--help" are options.
+// capacity), so only the exact words "--detail", "--help" and "--version" are
+// options.
 std::optional<Arguments> ParseArguments(const std::vector<std::string_view>& args) {
     std::vector<std::string_view> positional;
     Arguments parsed{};
@@ -97,6 +100,10 @@ int main(int argc, char** argv) {
     for (const auto arg : args) {
         if (arg == "--help") {
             std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("windrake-table %s\n", windrake::kVersion);
             return 0;
         }
     }
