@@ -1,19 +1,12 @@
 // The two operations the parser and the formatters share: scaling by a power
 // of ten and expanding a value into its decimal digit string.
 
-#include <cstring>
+#include "calc/decimal_scaling.h"
 
-#include "calc/decimal_steps.h"
-#include "calc/number_text.h"
-#include "calc/power_of_ten.h"
+#include <cstring>
+#include <limits>
 
 namespace windrake {
-
-namespace {
-
-constexpr std::int32_t kScaleLimit = 5120;
-
-}  // namespace
 
 Extended ScaleByPowerOfTen(Extended v, std::int32_t n) {
     if (n == 0) return v;

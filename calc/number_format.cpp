@@ -7,7 +7,7 @@
 #include <charconv>
 #include <cstring>
 
-#include "calc/decimal_steps.h"
+#include "calc/decimal_scaling.h"
 #include "calc/number_text.h"
 #include "calc/power_of_ten.h"
 
@@ -75,13 +75,6 @@ bool Negative(Extended v) { return v != 0 ? v < 0 : std::signbit(v); }
     p += 4;
     return std::string(text, p);
 }
-
-// 10^0 … 10^19.
-constexpr std::uint64_t kTenToInteger[20] = {
-    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL,
-    100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL,
-    10000000000000ULL, 100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
-    100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL};
 
 // The digit string of n without its last `Dropped` digits, rounded half up
 // on the first digit dropped alone: the digits after it never count, as in
@@ -157,16 +150,11 @@ std::string FixedFromInteger(bool negative, std::uint64_t n, int count, int inte
         return out;
     }
 
-    // The kept digits as exactly 20 characters, leading zeros included; the
-    // text takes the last `width` of them.
-    char digits[20];
-    constexpr std::uint64_t kTenTo8 = 100000000;
-    const auto top = static_cast<std::uint32_t>(kept / (kTenTo8 * kTenTo8));  // < 10^4
-    decimal::WriteEightDigits(static_cast<std::uint32_t>(kept / kTenTo8 % kTenTo8), digits + 4);
-    decimal::WriteEightDigits(static_cast<std::uint32_t>(kept % kTenTo8), digits + 12);
-    std::memcpy(digits, decimal::kDigitPairs + 2 * (top / 100), 2);
-    std::memcpy(digits + 2, decimal::kDigitPairs + 2 * (top % 100), 2);
-    const char* const first = digits + 20 - width;
+    // The kept digits (width ≤ 19, so kept < 10^19) as exactly 19
+    // characters, leading zeros included; the text takes the last `width`.
+    char digits[19];
+    decimal::WriteDigits(kept, digits, 19);
+    const char* const first = digits + 19 - width;
 
     char text[64];
     char* end = text;

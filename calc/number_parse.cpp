@@ -5,8 +5,9 @@
 #include <cstring>
 #include <limits>
 
-#include "calc/decimal_steps.h"
+#include "calc/decimal_scaling.h"
 #include "calc/number_text.h"
+#include "calc/power_of_ten.h"
 
 namespace windrake {
 
@@ -35,10 +36,8 @@ int HexDigitValue(char c) {
     return -1;
 }
 
-// Digits eight characters at a time, read as one 64-bit word whose lowest
-// byte is the first character.
-constexpr std::uint64_t kPowersOfTen[9] = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+// Digits are read eight characters at a time, as one 64-bit word whose
+// lowest byte is the first character.
 
 // How many of eight characters (the first in the lowest byte) are "0" to
 // "9" before the first other one. A byte is a digit exactly when its high
@@ -97,7 +96,7 @@ public:
                 // The n digits move to the top bytes and "0"s fill the rest:
                 // the same eight-digit value.
                 if (n < 8) eight = (eight << (8 * (8 - n))) | (0x3030303030303030ull >> (8 * n));
-                whole_ = whole_ * kPowersOfTen[n] + EightDigitsValue(eight);
+                whole_ = whole_ * kTenToInteger[static_cast<std::size_t>(n)] + EightDigitsValue(eight);
                 digits_ += n;
                 i += static_cast<std::size_t>(n);
                 if (n < 8) return i;
@@ -177,8 +176,8 @@ RealParse ParseReal(std::string_view text) {
     }
 
     std::int64_t scale = exponent - decimals;
-    if (scale > 5120) scale = 5120;
-    if (scale < -5120) scale = -5120;
+    if (scale > kScaleLimit) scale = kScaleLimit;
+    if (scale < -kScaleLimit) scale = -kScaleLimit;
     Extended value = decimal::Scale(m, static_cast<std::int32_t>(scale));
     if (negative) value = -value;
     return {value, 0};

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "calc/decimal_scaling.h"
 #include "calc/number_text.h"
 
 namespace windrake {

@@ -1,16 +1,39 @@
 #pragma once
-// Internal to the number text forms: the steps that the parser and the
-// formatters take for every number the program reads or prints. They give
-// exactly the results of the general operations, without library calls,
-// out-of-line calls that pass extended values through memory, or long chains
-// of divisions.
+// Internal to the number text forms: scaling by a power of ten and the
+// expansion of a value into its decimal digits, which the parser and the
+// formatters share, and the in-line steps they take for every number the
+// program reads or prints. The steps give exactly the results of the general
+// operations, without library calls, out-of-line calls that pass extended
+// values through memory, or long chains of divisions. Callers outside the
+// number text forms use calc/number_text.h.
 
 #include <cstdint>
 #include <cstring>
 
 #include "calc/extended.h"
-#include "calc/number_text.h"
 #include "calc/power_of_ten.h"
+
+namespace windrake {
+
+// Scaling by 10^n for |n| at or beyond this limit ends at +infinity or +0
+// whatever the value; the parser caps its exponents here.
+inline constexpr std::int32_t kScaleLimit = 5120;
+
+// v × 10^n with at most three roundings by tabulated constants. n ≥ 5120
+// gives +infinity and n ≤ −5120 gives +0, whatever v is; EOverflow for a
+// finite product beyond the extended range.
+Extended ScaleByPowerOfTen(Extended v, std::int32_t n);
+
+// The shortest exact digit string of a positive extended value as the
+// formatters see it: 18 or 19 digits and the decimal exponent of the first.
+struct DecimalDigits {
+    char digits[20];  // zero-terminated
+    int count;        // 18 or 19
+    int exponent;
+};
+DecimalDigits ExpandDigits(Extended m);
+
+}  // namespace windrake
 
 namespace windrake::decimal {
 
