@@ -11,7 +11,7 @@ namespace windrake {
 Extended ScaleByPowerOfTen(Extended v, std::int32_t n) {
     if (n == 0) return v;
     if (n >= kScaleLimit) return std::numeric_limits<Extended>::infinity();
-    if (n <= -kScaleLimit) return 0.0L;
+    if (n <= -kScaleLimit) return Extended(0.0);
 
     const bool divide = n < 0;
     const std::int32_t m = divide ? -n : n;
@@ -32,12 +32,12 @@ DecimalDigits ExpandDigits(Extended m) {
     DecimalDigits out{};
     // Zero, infinities and NaN have no digits; they would never settle in
     // [1, 16). They give 18 zeros, as the scientific form writes zero.
-    if (!std::isfinite(m) || m == 0) {
+    if (!extended::IsFinite(m) || m == 0) {
         std::memset(out.digits, '0', 18);
         out.count = 18;
         return out;
     }
-    const decimal::Expansion expansion = decimal::Expand(std::fabs(m), out.digits);
+    const decimal::Expansion expansion = decimal::Expand(extended::Abs(m), out.digits);
     out.count = expansion.count;
     out.exponent = expansion.exponent;
     out.digits[out.count] = '\0';

@@ -48,27 +48,6 @@ inline Extended Scale(Extended v, std::int32_t n) {
     return ScaleByPowerOfTen(v, n);
 }
 
-// The power-of-two exponent e with 2^e ≤ m < 2^(e+1) of a finite nonzero m,
-// subnormal extended values included (the unit normalises them), taken in
-// the floating-point registers rather than through the value's bytes.
-inline int BinaryExponent(Extended m) {
-    Extended significand;
-    Extended exponent;
-    __asm__("fxtract" : "=t"(significand), "=u"(exponent) : "0"(m));
-    (void)significand;
-    std::int32_t e = 0;
-    __asm__("fistpl %0" : "=m"(e) : "t"(exponent) : "st");
-    return e;
-}
-
-// x rounded to an integer in the current rounding mode, which is to nearest
-// with ties to even everywhere the formatters run. 0 ≤ x < 2^63.
-inline std::uint64_t RoundToInteger(Extended x) {
-    std::int64_t n = 0;
-    __asm__("fistpll %0" : "=m"(n) : "t"(x) : "st");
-    return static_cast<std::uint64_t>(n);
-}
-
 inline constexpr char kDigitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
@@ -126,7 +105,7 @@ struct IntegerExpansion {
     // and the product with 10^17 of a value in it, can meet no fault.
     int exponent = 0;
     while (!(m >= 1 && m < 16)) {
-        const int k = (BinaryExponent(m) * 19728) >> 16;  // floor, also below zero
+        const int k = (extended::BinaryExponent(m) * 19728) >> 16;  // floor, also below zero
         exponent += k;
         if (k < 0 && k > -32) {
             m = m * kTenToSmall[static_cast<std::size_t>(-k)];
@@ -134,7 +113,7 @@ struct IntegerExpansion {
             m = Scale(m, -k);
         }
     }
-    const std::uint64_t n = RoundToInteger(m * kTenToSmall[17]);
+    const std::uint64_t n = extended::RoundToInteger(m * kTenToSmall[17]);
     const int count = n >= 1'000'000'000'000'000'000ULL ? 19 : 18;
     return {n, count, count == 19 ? exponent + 1 : exponent};
 }

@@ -113,7 +113,7 @@ public:
             ++i;
         }
         for (; i < end && IsDigit(text[i]); ++i) {
-            value_ = extended::Mul(value_, 10.0L);
+            value_ = extended::Mul(value_, Extended(10.0));
             value_ = extended::Add(value_, static_cast<Extended>(text[i] - '0'));
         }
         return i;
@@ -127,7 +127,7 @@ private:
     std::uint64_t whole_ = 0;
     int digits_ = 0;
     bool wide_ = false;
-    Extended value_ = 0.0L;
+    Extended value_ = Extended(0.0);
 };
 
 }  // namespace
@@ -140,7 +140,7 @@ RealParse ParseReal(std::string_view text) {
         negative = text[i] == '-';
         ++i;
     }
-    if (i == end) return {0.0L, PositionOf(i)};
+    if (i == end) return {Extended(0.0), PositionOf(i)};
 
     // Mantissa: the digits before and after the one "." form one whole number.
     MantissaReader mantissa;

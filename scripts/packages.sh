@@ -11,6 +11,10 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
 # compiler, GoogleTest's sources to compile for Windows, and Wine's 64-bit
 # loader (its wineserver and DLLs come with it as libwine).
 WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64)
+# The ARM64 build and its tests under qemu-user: the cross compiler (with the
+# target's C and C++ libraries), the user-mode emulator and GoogleTest's
+# sources to compile for ARM64.
+ARM64_TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user googletest)
 
 ensure_packages() {
     local missing=() pkg

@@ -85,9 +85,10 @@ TEST(HostileFormat, ExpandDigitsOverTheWholeExtendedRange) {
     const int highest = std::numeric_limits<Extended>::max_exponent - 1;
     const std::regex digitString("[1-9][0-9]*");
     for (int e = lowest; e <= highest; ++e) {
-        for (const Extended significand : {1.0L, 1.5L, std::nextafter(2.0L, 1.0L)}) {
-            const Extended m = std::ldexp(significand, e);
-            if (m == 0 || !std::isfinite(m)) continue;
+        for (const Extended significand :
+             {Extended(1.0), Extended(1.5), testing::NextTowardZero(Extended(2.0))}) {
+            const Extended m = significand * testing::PowerOfTwo(e);
+            if (m == 0 || !extended::IsFinite(m)) continue;
             const DecimalDigits expanded = ExpandDigits(m);
             const std::string digits(expanded.digits);
             ASSERT_EQ(static_cast<int>(digits.size()), expanded.count);
@@ -100,7 +101,7 @@ TEST(HostileFormat, ExpandDigitsOverTheWholeExtendedRange) {
             const std::string text = digits.substr(0, 1) + "." + digits.substr(1) + "e" +
                                      std::to_string(expanded.exponent);
             const Extended value = testing::NearestExtended(text);
-            const Extended relative = std::fabs(value - m) / m;
+            const Extended relative = extended::Abs(value - m) / m;
             ASSERT_LT(relative, 1e-16L) << "2^" << e << " expands to " << text;
         }
     }

@@ -217,17 +217,17 @@ TEST(HostileFormat, FormatFixedAtExtremeCountsAndValues) {
                                std::numeric_limits<double>::denorm_min(),
                                std::numeric_limits<Extended>::denorm_min(),
                                -std::numeric_limits<Extended>::min(),
-                               std::nextafter(10.0L, 0.0L),
-                               std::nextafter(0x1p120L, 0.0L),
-                               -std::nextafter(0x1p120L, 0.0L),
-                               0x1p120L,
+                               testing::NextTowardZero(Extended(10.0)),
+                               testing::NextTowardZero(Extended(0x1p120)),
+                               -testing::NextTowardZero(Extended(0x1p120)),
+                               Extended(0x1p120),
                                std::numeric_limits<double>::max(),
                                kLdMax,
                                -kLdMax};
     const std::int32_t counts[] = {INT_MIN, -1, 0, 1, 2, 17, 18, 215, 216, 217, 100000, INT_MAX};
     const std::regex scientificForm("[ -][1-9]\\.[0-9]E\\+[0-9]{4}");
     for (const Extended v : values) {
-        const bool scientific = std::fabs(v) >= 0x1p120L;
+        const bool scientific = extended::Abs(v) >= Extended(0x1p120);
         for (const std::int32_t count : counts) {
             const std::int32_t d = count < 0 ? 0 : (count > 216 ? 216 : count);
             const std::string text = FormatFixed(v, count);
@@ -242,7 +242,7 @@ TEST(HostileFormat, FormatFixedAtExtremeCountsAndValues) {
             const std::string decimals = d > 0 ? "\\.[0-9]{" + std::to_string(d) + "}" : "";
             EXPECT_TRUE(std::regex_match(text, std::regex("-?(0|[1-9][0-9]{0,36})" + decimals)))
                 << text;
-            EXPECT_EQ(text[0] == '-', std::signbit(v)) << text;
+            EXPECT_EQ(text[0] == '-', extended::SignBit(v)) << text;
         }
     }
     for (const std::int32_t count : counts) {

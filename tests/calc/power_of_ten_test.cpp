@@ -15,7 +15,6 @@ namespace windrake {
 namespace {
 
 using testing::BitsOf;
-using testing::ExtendedBits;
 
 // A non-negative integer as 32-bit limbs, least significant first: just
 // enough arithmetic to write 10^p exactly.
@@ -80,13 +79,13 @@ ExtendedBits RoundedPowerOfTen(int p) {
             ++exponent;
         }
     }
-    return {significand, static_cast<std::uint16_t>(exponent + 16383)};
+    return {static_cast<std::uint16_t>(exponent + 16383), significand};
 }
 
 std::string Describe(const ExtendedBits& b) {
     char text[64];
     std::snprintf(text, sizeof text, "%016llx p%d", static_cast<unsigned long long>(b.significand),
-                  static_cast<int>(b.signAndExponent) - 16383);
+                  static_cast<int>(b.signExponent) - 16383);
     return text;
 }
 
@@ -132,12 +131,12 @@ TEST(PowerOfTenTable, UnusedSlotsHoldOne) {
 // The rounding helper itself, on powers whose rounding is known by hand:
 // exact up to 10^27; 10^28 needs 66 bits and its dropped bits are 00.
 TEST(PowerOfTenTable, ReferenceRoundingOnKnownPowers) {
-    EXPECT_EQ(RoundedPowerOfTen(0), (ExtendedBits{0x8000000000000000ull, 16383}));
-    EXPECT_EQ(RoundedPowerOfTen(3), (ExtendedBits{0xFA00000000000000ull, 16383 + 9}));
-    EXPECT_EQ(RoundedPowerOfTen(27), BitsOf(1e27L));
-    EXPECT_EQ(RoundedPowerOfTen(28), BitsOf(1e28L));
-    EXPECT_EQ(RoundedPowerOfTen(300), BitsOf(1e300L));
-    EXPECT_EQ(RoundedPowerOfTen(4608), BitsOf(1e4608L));
+    EXPECT_EQ(RoundedPowerOfTen(0), (ExtendedBits{16383, 0x8000000000000000ull}));
+    EXPECT_EQ(RoundedPowerOfTen(3), (ExtendedBits{16383 + 9, 0xFA00000000000000ull}));
+    EXPECT_EQ(RoundedPowerOfTen(27), BitsOf(Extended(1e27L)));
+    EXPECT_EQ(RoundedPowerOfTen(28), BitsOf(Extended(1e28L)));
+    EXPECT_EQ(RoundedPowerOfTen(300), BitsOf(Extended(1e300L)));
+    EXPECT_EQ(RoundedPowerOfTen(4608), BitsOf(Extended(1e4608L)));
 }
 
 }  // namespace
