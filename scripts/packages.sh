@@ -20,6 +20,10 @@ WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64)
 # The fuzz targets (scripts/fuzz): clang, and its runtime libraries with
 # libFuzzer and the sanitizers.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+# The ARM64 build and its tests under qemu-user: the cross compiler (with the
+# target's C and C++ libraries), the user-mode emulator and GoogleTest's
+# sources to compile for ARM64.
+ARM64_TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user googletest)
 
 ensure_packages() {
     local missing=() pkg

@@ -11,6 +11,7 @@
 #include <random>
 #include <string>
 
+#include "calc/decimal_scaling.h"
 #include "calc/number_text.h"
 
 namespace windrake {
@@ -103,11 +104,11 @@ TEST(FormatFixedNearHalves, SeventeenDecimalReductionDecides) {
 // away from zero at `decimals`. For finite values below 2^120.
 std::string ReferenceFixed(Extended v, int decimals) {
     const int d = std::min(std::max(decimals, 0), 216);
-    const Extended magnitude = std::fabs(v);
+    const Extended magnitude = extended::Abs(v);
     std::string integerPart;
     std::string fraction;
     if (magnitude < 10) {
-        const auto n = static_cast<unsigned long long>(std::nearbyintl(magnitude * 1e17L));
+        const auto n = static_cast<unsigned long long>(std::nearbyintl(static_cast<long double>(magnitude * 1e17L)));
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%018llu", n);
         const std::string all = buffer;
@@ -117,13 +118,13 @@ std::string ReferenceFixed(Extended v, int decimals) {
         Extended m = magnitude;
         int exponent = 0;
         for (;;) {
-            const int k = (std::ilogbl(m) * 19728) >> 16;
+            const int k = (std::ilogbl(static_cast<long double>(m)) * 19728) >> 16;
             if (k == 0) break;
             exponent += k;
             m = ScaleByPowerOfTen(m, -k);
         }
         const std::string all = std::to_string(
-            static_cast<unsigned long long>(std::nearbyintl(m * 1e17L)));
+            static_cast<unsigned long long>(std::nearbyintl(static_cast<long double>(m * 1e17L))));
         if (all.size() == 19) ++exponent;
         const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
         integerPart = all.substr(0, std::min(integerDigits, all.size()));
@@ -143,7 +144,7 @@ std::string ReferenceFixed(Extended v, int decimals) {
             ++kept[i - 1];
         }
     }
-    std::string text = std::signbit(v) ? "-" : "";
+    std::string text = extended::SignBit(v) ? "-" : "";
     text += kept.substr(0, integerPart.size());
     if (d > 0) text += "." + kept.substr(integerPart.size());
     return text;

@@ -16,7 +16,15 @@ using Finished = windrake::testing::ChildRun;
 // Starts the program with exactly these arguments (no shell in between, so
 // blanks inside an argument stay) and collects both streams to the end.
 Finished RunTable(const std::vector<std::string>& args) {
+#ifdef WINDRAKE_TABLE_LAUNCHER
+    const std::vector<std::string> launcher = {WINDRAKE_TABLE_LAUNCHER};
+    std::vector<std::string> launched(launcher.begin() + 1, launcher.end());
+    launched.push_back(WINDRAKE_TABLE_PATH);
+    launched.insert(launched.end(), args.begin(), args.end());
+    return windrake::testing::RunChild(launcher.front(), launched);
+#else
     return windrake::testing::RunChild(WINDRAKE_TABLE_PATH, args);
+#endif
 }
 
 std::string Lines(const std::vector<std::string>& rows) {

@@ -1,16 +1,39 @@
 #pragma once
-// Internal to the number text forms: the steps that the parser and the
-// formatters take for every number the program reads or prints. They give
-// exactly the results of the general operations, without library calls,
-// out-of-line calls that pass extended values through memory, or long chains
-// of divisions.
+// Internal to the number text forms: scaling by a power of ten and the
+// expansion of a value into its decimal digits, which the parser and the
+// formatters share, and the in-line steps they take for every number the
+// program reads or prints. The steps give exactly the results of the general
+// operations, without library calls, out-of-line calls that pass extended
+// values through memory, or long chains of divisions. Callers outside the
+// number text forms use calc/number_text.h.
 
 #include <cstdint>
 #include <cstring>
 
 #include "calc/extended.h"
-#include "calc/number_text.h"
 #include "calc/power_of_ten.h"
+
+namespace windrake {
+
+// Scaling by 10^n for |n| at or beyond this limit ends at +infinity or +0
+// whatever the value; the parser caps its exponents here.
+inline constexpr std::int32_t kScaleLimit = 5120;
+
+// v × 10^n with at most three roundings by tabulated constants. n ≥ 5120
+// gives +infinity and n ≤ −5120 gives +0, whatever v is; EOverflow for a
+// finite product beyond the extended range.
+Extended ScaleByPowerOfTen(Extended v, std::int32_t n);
+
+// The shortest exact digit string of a positive extended value as the
+// formatters see it: 18 or 19 digits and the decimal exponent of the first.
+struct DecimalDigits {
+    char digits[20];  // zero-terminated
+    int count;        // 18 or 19
+    int exponent;
+};
+DecimalDigits ExpandDigits(Extended m);
+
+}  // namespace windrake
 
 namespace windrake::decimal {
 
@@ -23,27 +46,6 @@ inline Extended Scale(Extended v, std::int32_t n) {
     if (n > 0 && n < 32) return extended::Mul(v, kTenToSmall[static_cast<std::size_t>(n)]);
     if (n < 0 && n > -32) return v / kTenToSmall[static_cast<std::size_t>(-n)];
     return ScaleByPowerOfTen(v, n);
-}
-
-// The power-of-two exponent e with 2^e ≤ m < 2^(e+1) of a finite nonzero m,
-// subnormal extended values included (the unit normalises them), taken in
-// the floating-point registers rather than through the value's bytes.
-inline int BinaryExponent(Extended m) {
-    Extended significand;
-    Extended exponent;
-    __asm__("fxtract" : "=t"(significand), "=u"(exponent) : "0"(m));
-    (void)significand;
-    std::int32_t e = 0;
-    __asm__("fistpl %0" : "=m"(e) : "t"(exponent) : "st");
-    return e;
-}
-
-// x rounded to an integer in the current rounding mode, which is to nearest
-// with ties to even everywhere the formatters run. 0 ≤ x < 2^63.
-inline std::uint64_t RoundToInteger(Extended x) {
-    std::int64_t n = 0;
-    __asm__("fistpll %0" : "=m"(n) : "t"(x) : "st");
-    return static_cast<std::uint64_t>(n);
 }
 
 inline constexpr char kDigitPairs[] =
@@ -103,7 +105,7 @@ struct IntegerExpansion {
     // and the product with 10^17 of a value in it, can meet no fault.
     int exponent = 0;
     while (!(m >= 1 && m < 16)) {
-        const int k = (BinaryExponent(m) * 19728) >> 16;  // floor, also below zero
+        const int k = (extended::BinaryExponent(m) * 19728) >> 16;  // floor, also below zero
         exponent += k;
         if (k < 0 && k > -32) {
             m = m * kTenToSmall[static_cast<std::size_t>(-k)];
@@ -111,7 +113,7 @@ struct IntegerExpansion {
             m = Scale(m, -k);
         }
     }
-    const std::uint64_t n = RoundToInteger(m * kTenToSmall[17]);
+    const std::uint64_t n = extended::RoundToInteger(m * kTenToSmall[17]);
     const int count = n >= 1'000'000'000'000'000'000ULL ? 19 : 18;
     return {n, count, count == 19 ? exponent + 1 : exponent};
 }
