@@ -184,7 +184,7 @@ void TForm1::cbLanguageChange() { ApplyLanguage(); }
 // parse gave.
 void TForm1::FormCreate() {
     IniMgr::UseNamedValues = true;
-    IniMgr::SetRegistryBase(HKEY_CURRENT_USER, kRegistryBase);
+    IniMgr::SetRegistryBase(IniMgr::RegistryRootKey::CurrentUser, kRegistryBase);
     // After the base: without one the name would become an INI file name.
     IniMgr::SetApplicationName(kApplicationName);
     ParamLanguage = 0;
