@@ -8,9 +8,10 @@
 option(WINDRAKE_WERROR "Treat compiler warnings as errors" OFF)
 
 function(windrake_warnings target)
+  # C++ only: a Windows program's resource script goes to the resource
+  # compiler, which takes no such options.
   target_compile_options(${target} PRIVATE
-    -Wall -Wextra -Wpedantic
-    -Wshadow -Wconversion
-    -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference
-    $<$<BOOL:${WINDRAKE_WERROR}>:-Werror>)
+    $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wpedantic -Wshadow -Wconversion
+                              -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference
+                              $<$<BOOL:${WINDRAKE_WERROR}>:-Werror>>)
 endfunction()

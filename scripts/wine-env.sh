@@ -26,15 +26,19 @@ wine_locate() {
 
 # Makes a prefix in a new temporary folder and exports WINEPREFIX. With the
 # null graphics driver, windows and message boxes can be created without any
-# display; a test closes them itself. The wineserver that then stays up for
-# the whole run saves every test program several seconds of start-up.
+# display; a test closes them itself. With "display" as argument the prefix
+# keeps Wine's X11 driver instead, for runs on the X server in DISPLAY. The
+# wineserver that then stays up for the whole run saves every test program
+# several seconds of start-up.
 wine_prefix_start() {
     wine_locate || return 1
+    local graphics=(reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f)
+    [ "${1:-}" != display ] || graphics=(cmd /c exit)
     WINEPREFIX=$(mktemp -d "${TMPDIR:-/tmp}/windrake-wine.XXXXXX")
     export WINEPREFIX
     local log="$WINEPREFIX.log"
     if ! { env -u DISPLAY -u WAYLAND_DISPLAY "$WINE64" wineboot --init &&
-           "$WINE64" reg add 'HKCU\Software\Wine\Drivers' /v Graphics /d null /f &&
+           env -u DISPLAY -u WAYLAND_DISPLAY "$WINE64" "${graphics[@]}" &&
            "$WINESERVER" -k && "$WINESERVER" -w; } >"$log" 2>&1; then
         echo "Preparing the Wine prefix failed:" >&2
         cat "$log" >&2

@@ -1,6 +1,7 @@
 # A private X display for scripted runs of the window program: Xvfb on the
-# first free display number, the openbox window manager on it, and helpers to
-# find a window and photograph the screen. Sourced by tests/e2e, the
+# first free display number, the openbox window manager on it (none with
+# XSESSION_WINDOW_MANAGER=none, as Wine's windows want to get Alt+Space
+# themselves), and helpers to find a window and photograph the screen. Sourced by tests/e2e, the
 # screenshot script and the start-up benchmark.
 #
 #   xsession_start [WIDTHxHEIGHTxDEPTH]   exports DISPLAY; XSESSION_DIR is a
@@ -18,7 +19,9 @@ XSESSION_DIR=
 
 xsession_require() {
     local tool missing=()
-    for tool in Xvfb openbox xdotool xprop xwininfo import convert compare; do
+    local tools=(Xvfb xdotool xprop xwininfo import convert compare)
+    [ "${XSESSION_WINDOW_MANAGER:-openbox}" = none ] || tools+=(openbox)
+    for tool in "${tools[@]}"; do
         command -v "$tool" >/dev/null 2>&1 || missing+=("$tool")
     done
     if [ ${#missing[@]} -gt 0 ]; then
@@ -59,6 +62,7 @@ xsession_start() {
     export XDG_CONFIG_HOME="$XSESSION_DIR/config"
     mkdir -p "$XDG_CONFIG_HOME"
     unset XAUTHORITY QT_QPA_PLATFORM WAYLAND_DISPLAY
+    [ "${XSESSION_WINDOW_MANAGER:-openbox}" != none ] || return 0
     openbox --sm-disable >"$XSESSION_DIR/openbox.log" 2>&1 &
     XSESSION_WM_PID=$!
     if ! xsession_poll 15 sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'; then

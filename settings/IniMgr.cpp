@@ -8,6 +8,7 @@
 #include "settings/registry_storage.h"
 #include "settings/setting_errors.h"
 #include "settings/setting_text.h"
+#include "settings/win32_api.h"
 
 namespace windrake::IniMgr {
 
@@ -24,7 +25,7 @@ void ReleaseList(std::unique_ptr<SettingDescriptor>& head) {
 struct ModuleState {
     std::optional<std::string> applicationName;
     std::optional<std::string> registryBase;
-    HKEY registryRoot = nullptr;
+    RegistryRootKey registryRoot = RegistryRootKey::CurrentUser;
     std::unique_ptr<SettingDescriptor> keptHead;
     SettingDescriptor* keptTail = nullptr;
     bool settingsSaved = false;
@@ -91,17 +92,17 @@ void Keep(std::unique_ptr<SettingDescriptor> descriptor) {
     state.keptTail = tail;
 }
 
-// The storage read: leaves the stored text or the not-found mark.
-void StorageRead(const SettingDescriptor& descriptor, char* buffer, DWORD capacity) {
-    if (state.registryBase) {
-        ReadRegistryValue(descriptor, buffer, capacity);
-    } else if (state.applicationName) {
-        GetPrivateProfileStringA(descriptor.Section.c_str(), descriptor.Key.c_str(),
-                                 kNotFoundMark, buffer, capacity,
-                                 state.applicationName->c_str());
-    } else {
-        std::memcpy(buffer, kNotFoundMark, sizeof kNotFoundMark);
-    }
+// The storage read: the stored text, or nothing when the setting is not
+// stored. The INI storage answers with the not-found mark instead.
+std::optional<std::string> StorageRead(const SettingDescriptor& descriptor, DWORD capacity) {
+    if (state.registryBase) return ReadRegistryValue(descriptor, capacity);
+    if (!state.applicationName) return std::nullopt;
+    std::string buffer(capacity, '\0');
+    GetPrivateProfileStringA(descriptor.Section.c_str(), descriptor.Key.c_str(), kNotFoundMark,
+                             buffer.data(), capacity, state.applicationName->c_str());
+    buffer[capacity - 1] = '\0';
+    buffer.resize(std::strlen(buffer.c_str()));
+    return buffer;
 }
 
 void StorageWrite(const SettingDescriptor& descriptor, const char* text) {
@@ -120,7 +121,7 @@ void Start() {
     state.keptTail = nullptr;
     state.applicationName.reset();
     state.registryBase.reset();
-    state.registryRoot = nullptr;
+    state.registryRoot = RegistryRootKey::CurrentUser;
     state.settingsSaved = false;
     UseNamedValues = false;
 }
@@ -141,13 +142,13 @@ const char* ApplicationName() {
 
 const char* RegistryBase() { return state.registryBase ? state.registryBase->c_str() : nullptr; }
 
-HKEY RegistryRoot() { return state.registryRoot; }
+RegistryRootKey RegistryRoot() { return state.registryRoot; }
 
 const SettingDescriptor* KeptSettings() { return state.keptHead.get(); }
 
 bool SettingsSaved() { return state.settingsSaved; }
 
-void SetRegistryBase(HKEY root, const char* basePath) {
+void SetRegistryBase(RegistryRootKey root, const char* basePath) {
     state.registryRoot = root;
     state.registryBase = basePath != nullptr ? basePath : "";
 }
@@ -190,13 +191,9 @@ void RegisterSetting(const char* section, const char* key, std::uint16_t kindFla
 }
 
 bool ReadSetting(SettingDescriptor& descriptor) {
-    const DWORD capacity = ReadCapacity(descriptor);
-    std::string buffer(capacity, '\0');
-    StorageRead(descriptor, buffer.data(), capacity);
-    buffer[capacity - 1] = '\0';
-    const std::string_view text(buffer.c_str());
-    if (text == kNotFoundMark) return false;
-    return StoreText(descriptor, text);
+    const std::optional<std::string> text = StorageRead(descriptor, ReadCapacity(descriptor));
+    if (!text || *text == kNotFoundMark) return false;
+    return StoreText(descriptor, *text);
 }
 
 void WriteSetting(const SettingDescriptor& descriptor) {

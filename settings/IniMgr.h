@@ -9,8 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "settings/win32_api.h"
-
 namespace windrake::IniMgr {
 
 // Kind codes (bits 0-5 of KindFlags).
@@ -54,6 +52,15 @@ inline constexpr std::uint16_t kReservedBits = 0x4FC0;
 // A stored text of exactly these five characters reads as not found too.
 inline constexpr char kNotFoundMark[] = "=====";
 
+// The registry's predefined root keys, by the codes the system gives them;
+// the registry storage turns one into the system's key handle.
+enum class RegistryRootKey : std::uint32_t {
+    ClassesRoot = 0x80000000u,
+    CurrentUser = 0x80000001u,
+    LocalMachine = 0x80000002u,
+    Users = 0x80000003u,
+};
+
 // The longest application name, ".ini" included.
 inline constexpr std::size_t kMaxApplicationNameLength = 255;
 
@@ -71,7 +78,7 @@ struct SettingDescriptor {
 // value per setting.
 extern bool UseNamedValues;
 
-void SetRegistryBase(HKEY root, const char* basePath);
+void SetRegistryBase(RegistryRootKey root, const char* basePath);
 // In INI storage the name is lower-cased and gets ".ini" unless it holds it.
 // A result longer than kMaxApplicationNameLength raises ESettingError and the
 // earlier name stays.
@@ -104,7 +111,7 @@ public:
 // The module state, read only: for the storages and for tests.
 const char* ApplicationName();  // nullptr when none
 const char* RegistryBase();     // nullptr when none
-HKEY RegistryRoot();
+RegistryRootKey RegistryRoot();  // meaningful once a registry base is set
 const SettingDescriptor* KeptSettings();  // head; declaration order
 bool SettingsSaved();
 

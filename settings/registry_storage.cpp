@@ -31,8 +31,14 @@ bool IsHexInteger(const SettingDescriptor& descriptor) {
     return (descriptor.KindFlags & ifHex) != 0 && IsIntegerKind(descriptor.KindFlags & kKindMask);
 }
 
-void PutMark(char* buffer, DWORD capacity) {
-    if (capacity >= sizeof kNotFoundMark) std::memcpy(buffer, kNotFoundMark, sizeof kNotFoundMark);
+HKEY RootHandle() {
+    switch (RegistryRoot()) {
+        case RegistryRootKey::ClassesRoot: return HKEY_CLASSES_ROOT;
+        case RegistryRootKey::CurrentUser: return HKEY_CURRENT_USER;
+        case RegistryRootKey::LocalMachine: return HKEY_LOCAL_MACHINE;
+        case RegistryRootKey::Users: return HKEY_USERS;
+    }
+    return HKEY_CURRENT_USER;
 }
 
 // Copies stored text bytes into the buffer, cut to capacity - 1 characters
@@ -66,7 +72,7 @@ bool QueryText(char* buffer, DWORD capacity, Query query) {
 // the empty text, as RegQueryValueA has it.
 bool UnnamedValueIsText(const std::string& path) {
     RegistryKeyHolder key;
-    if (RegOpenKeyExA(RegistryRoot(), path.c_str(), 0, KEY_READ, key.Out()) != ERROR_SUCCESS) {
+    if (RegOpenKeyExA(RootHandle(), path.c_str(), 0, KEY_READ, key.Out()) != ERROR_SUCCESS) {
         return true;  // the query finds nothing either
     }
     DWORD type = REG_NONE;
@@ -74,22 +80,21 @@ bool UnnamedValueIsText(const std::string& path) {
     return result != ERROR_SUCCESS || type == REG_SZ;
 }
 
-void ReadLegacy(const std::string& path, char* buffer, DWORD capacity) {
-    if (!UnnamedValueIsText(path)) return;  // the mark stays
-    const bool found = QueryText(buffer, capacity, [&](char* data, DWORD* size) {
+bool ReadLegacy(const std::string& path, char* buffer, DWORD capacity) {
+    if (!UnnamedValueIsText(path)) return false;
+    return QueryText(buffer, capacity, [&](char* data, DWORD* size) {
         LONG longSize = static_cast<LONG>(*size);
-        const LONG result = RegQueryValueA(RegistryRoot(), path.c_str(), data, &longSize);
+        const LONG result = RegQueryValueA(RootHandle(), path.c_str(), data, &longSize);
         *size = static_cast<DWORD>(longSize);
         return result;
     });
-    if (!found) PutMark(buffer, capacity);
 }
 
-void ReadNamed(const SettingDescriptor& descriptor, const std::string& path, char* buffer,
+bool ReadNamed(const SettingDescriptor& descriptor, const std::string& path, char* buffer,
                DWORD capacity) {
     RegistryKeyHolder key;
-    if (RegOpenKeyExA(RegistryRoot(), path.c_str(), 0, KEY_READ, key.Out()) != ERROR_SUCCESS) {
-        return;  // the mark stays
+    if (RegOpenKeyExA(RootHandle(), path.c_str(), 0, KEY_READ, key.Out()) != ERROR_SUCCESS) {
+        return false;
     }
     const char* name = descriptor.Key.c_str();
     if (RegistryValueType(descriptor.KindFlags & kKindMask) == REG_DWORD) {
@@ -99,23 +104,23 @@ void ReadNamed(const SettingDescriptor& descriptor, const std::string& path, cha
         if (RegQueryValueExA(key.Get(), name, nullptr, &type, reinterpret_cast<LPBYTE>(&value),
                              &size) != ERROR_SUCCESS ||
             type != REG_DWORD || size != sizeof value) {
-            return;
+            return false;
         }
         const std::string text = IsHexInteger(descriptor) ? FormatHex(&value, 4) : FormatInteger(value);
         PutText(buffer, capacity, text.c_str(), text.size() + 1);
-        return;
+        return true;
     }
     DWORD type = REG_NONE;
     const bool found = QueryText(buffer, capacity, [&](char* data, DWORD* size) {
         return RegQueryValueExA(key.Get(), name, nullptr, &type, reinterpret_cast<LPBYTE>(data), size);
     });
-    if (!found || type != REG_SZ) PutMark(buffer, capacity);
+    return found && type == REG_SZ;
 }
 
 void WriteLegacy(const std::string& path, const char* text) {
     RegistryKeyHolder key;
     if (path.size() > kMaxKeyPathLength ||
-        RegCreateKeyA(RegistryRoot(), path.c_str(), key.Out()) != ERROR_SUCCESS) {
+        RegCreateKeyA(RootHandle(), path.c_str(), key.Out()) != ERROR_SUCCESS) {
         MessageBoxA(nullptr, kCreateKeyFailedText, kCreateKeyFailedCaption, MB_OK);
         return;
     }
@@ -138,7 +143,7 @@ void WriteNamed(const SettingDescriptor& descriptor, const std::string& path, co
     RegistryKeyHolder key;
     DWORD disposition = 0;
     char noClass[] = "";
-    if (RegCreateKeyExA(RegistryRoot(), path.c_str(), 0, noClass, REG_OPTION_NON_VOLATILE,
+    if (RegCreateKeyExA(RootHandle(), path.c_str(), 0, noClass, REG_OPTION_NON_VOLATILE,
                         KEY_WRITE, nullptr, key.Out(), &disposition) != ERROR_SUCCESS) {
         return;  // silent, the stored value stays as it was
     }
@@ -173,15 +178,15 @@ DWORD RegistryValueType(std::uint16_t kind) {
     return IsIntegerKind(kind) || kind == ikBool32 || kind == ikBool8 ? REG_DWORD : REG_SZ;
 }
 
-void ReadRegistryValue(const SettingDescriptor& descriptor, char* buffer, DWORD capacity) {
-    PutMark(buffer, capacity);
+std::optional<std::string> ReadRegistryValue(const SettingDescriptor& descriptor, DWORD capacity) {
     const std::string path = BuildKeyPath(descriptor);
-    if (path.size() > kMaxKeyPathLength) return;
-    if (UseNamedValues) {
-        ReadNamed(descriptor, path, buffer, capacity);
-    } else {
-        ReadLegacy(path, buffer, capacity);
-    }
+    if (path.size() > kMaxKeyPathLength) return std::nullopt;
+    std::string buffer(capacity, '\0');
+    const bool found = UseNamedValues ? ReadNamed(descriptor, path, buffer.data(), capacity)
+                                      : ReadLegacy(path, buffer.data(), capacity);
+    if (!found) return std::nullopt;
+    buffer.resize(std::strlen(buffer.c_str()));
+    return buffer;
 }
 
 void WriteRegistryValue(const SettingDescriptor& descriptor, const char* text) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "settings/IniMgr.h"
+#include "settings/win32_api.h"
 
 namespace windrake::IniMgr {
 
@@ -19,9 +20,9 @@ std::string BuildKeyPath(const SettingDescriptor& descriptor);
 // REG_DWORD for the integer and boolean kinds, REG_SZ for the rest.
 DWORD RegistryValueType(std::uint16_t kind);
 
-// Leaves in the buffer either the not-found mark or a stored text of at most
-// capacity - 1 characters, zero-terminated.
-void ReadRegistryValue(const SettingDescriptor& descriptor, char* buffer, DWORD capacity);
+// The stored text, cut to at most capacity - 1 characters; nothing when the
+// setting is not stored or not readable as the descriptor's kind.
+std::optional<std::string> ReadRegistryValue(const SettingDescriptor& descriptor, DWORD capacity);
 
 // Stores the zero-terminated text that WriteSetting made for the descriptor.
 void WriteRegistryValue(const SettingDescriptor& descriptor, const char* text);

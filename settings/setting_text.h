@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "settings/IniMgr.h"
+#include "settings/win32_api.h"
 
 namespace windrake::IniMgr {
 

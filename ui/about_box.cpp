@@ -5,10 +5,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <string_view>
 
 #include "ui/bevel_panel.h"
 #include "ui/program_icon.h"
 #include "ui/window_font.h"
+#include "window/about_texts.h"
 
 namespace windrake::ui {
 
@@ -23,15 +25,10 @@ constexpr int kClientWidth = 298;
 constexpr int kClientHeight = 213;
 constexpr int kProductNamePixels = 16;  // 12 points at 96 pixels per inch
 
-// The same in every language.
-const char* const kCaption = "About";
-const char* const kProductName = "Windrake";
-const char* const kVersion = "Version 1.0";
-const char* const kCopyright = "Copyright \u00A9 2026 the Windrake developers";
-const char* const kAuthorCredit = "Written for anglers by the Windrake project";
-const char* const kComments =
-    "Comments: Freeware program  for calculating the line capacity for diameters not listed "
-    "on the reel or in the manual.";
+// The texts are in the Windows ANSI code page.
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 struct Bounds {
     int left;
@@ -48,8 +45,8 @@ Control* Place(Control* control, const char* name, Bounds bounds) {
 }
 
 // Labels draw their text from the top, as the design has them.
-QLabel* Caption(QWidget* parent, const char* text, Qt::Alignment horizontal) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* Caption(QWidget* parent, std::string_view text, Qt::Alignment horizontal) {
+    auto* label = new QLabel(Latin1(text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(horizontal | Qt::AlignTop);
     return label;
@@ -75,14 +72,14 @@ TAboutBox::TAboutBox(QWidget* owner)
     : QDialog(owner, kBorder),
       Panel1(new BevelPanel(Bevel::Lowered, Bevel::Raised, this)),
       ProgramIcon(Picture(Panel1)),
-      ProductName(Caption(Panel1, kProductName, Qt::AlignLeft)),
-      Version(Caption(Panel1, kVersion, Qt::AlignHCenter)),
-      Copyright(Caption(Panel1, kCopyright, Qt::AlignHCenter)),
-      Comments(Caption(Panel1, kComments, Qt::AlignLeft)),
-      OKButton(new QPushButton(QStringLiteral("OK"), this)),
-      Label1(Caption(Panel1, kAuthorCredit, Qt::AlignHCenter)) {
+      ProductName(Caption(Panel1, kAboutProductName, Qt::AlignLeft)),
+      Version(Caption(Panel1, kAboutVersion, Qt::AlignHCenter)),
+      Copyright(Caption(Panel1, kAboutCopyright, Qt::AlignHCenter)),
+      Comments(Caption(Panel1, kAboutComments, Qt::AlignLeft)),
+      OKButton(new QPushButton(Latin1(kAboutOkCaption), this)),
+      Label1(Caption(Panel1, kAboutAuthorCredit, Qt::AlignHCenter)) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QString::fromLatin1(kCaption));
+    setWindowTitle(Latin1(kAboutCaption));
     setFont(WindowFont());
     setFixedSize(kClientWidth, kClientHeight);
 

@@ -8,29 +8,17 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "calc/capacity.h"
-#include "calc/extended.h"
-#include "calc/input_values.h"
-#include "calc/number_text.h"
-#include "settings/IniMgr.h"
 #include "ui/about_box.h"
 #include "ui/error_reports.h"
-#include "ui/language_table.h"
 #include "ui/list_box.h"
 #include "ui/window_menu.h"
 
 namespace windrake::ui {
 
 TForm1* Form1 = nullptr;
-
-std::int32_t ParamLanguage = 0;
-std::int32_t ParamCapacity = 100;
-double ParamDiameter = 0.4;
 
 namespace {
 
@@ -68,25 +56,83 @@ void SetCaption(QLabel* label, const QString& caption) {
     label->resize(label->fontMetrics().horizontalAdvance(caption), kLabelHeight);
 }
 
-QString Text(std::string_view text) {
+QString QText(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-std::optional<SpoolInputs> ReadInputs(const QLineEdit& capacity, const QLineEdit& diameter) {
-    return ParseSpoolInputs(capacity.text().toStdString(), diameter.text().toStdString());
-}
-
-void Fill(ListBox& list, const std::vector<CapacityRow>& rows) {
-    for (const CapacityRow& row : rows) list.AddItem(QString::fromStdString(RowText(row)));
-}
-
-// Where the parameters are kept: HKEY_CURRENT_USER\Software\Orvel\Windrake,
-// one named value each in the key Parameters.
-const char* const kRegistryBase = "Software\\Orvel";
-const char* const kApplicationName = "Windrake";
-const char* const kParameterSection = "Parameters";
-
 }  // namespace
+
+// The Qt controls as the shared behaviour sees them.
+class MainFormControls final : public FormControls {
+public:
+    explicit MainFormControls(TForm1& form) : form_(form) {}
+
+    std::string Text(TextControl control) const override {
+        if (const QLabel* label = Label(control)) return label->text().toStdString();
+        switch (control) {
+            case TextControl::edKapacitet: return form_.edKapacitet->text().toStdString();
+            case TextControl::edDiameter: return form_.edDiameter->text().toStdString();
+            case TextControl::btnCalculate: return form_.btnCalculate->text().toStdString();
+            default: return form_.btnClose->text().toStdString();
+        }
+    }
+
+    void SetText(TextControl control, std::string_view text) override {
+        if (QLabel* label = Label(control)) {
+            SetCaption(label, QText(text));
+            return;
+        }
+        switch (control) {
+            case TextControl::edKapacitet: form_.edKapacitet->setText(QText(text)); break;
+            case TextControl::edDiameter: form_.edDiameter->setText(QText(text)); break;
+            case TextControl::btnCalculate: form_.btnCalculate->setText(QText(text)); break;
+            default: form_.btnClose->setText(QText(text)); break;
+        }
+    }
+
+    void ClearItems(ListControl list) override { List(list).ClearItems(); }
+    void AddItem(ListControl list, std::string_view text) override {
+        List(list).AddItem(QText(text));
+    }
+    int SelectedIndex(ListControl list) const override { return List(list).SelectedIndex(); }
+
+    int LanguageIndex() const override { return form_.cbLanguage->currentIndex(); }
+    // An index beyond the two items leaves none selected.
+    void SetLanguageIndex(int index) override { form_.cbLanguage->setCurrentIndex(index); }
+
+    void ShowMessage(std::string_view text, std::string_view caption) override {
+        QMessageBox box(QMessageBox::NoIcon, QText(caption), QText(text), QMessageBox::Ok,
+                        &form_);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+    void ShowAboutBox() override { form_.ShowAboutBox(); }
+    void Close() override { form_.close(); }
+
+    void InsertWindowMenuSeparator(int position) override {
+        form_.systemMenu_->InsertSeparator(position);
+    }
+    void InsertWindowMenuItem(int position, SystemCommand command, std::string_view text) override {
+        form_.systemMenu_->InsertItem(position, command, QText(text));
+    }
+
+private:
+    QLabel* Label(TextControl control) const {
+        switch (control) {
+            case TextControl::lbCapacity: return form_.lbCapacity;
+            case TextControl::lbDiameter: return form_.lbDiameter;
+            case TextControl::lbDiamCapa1: return form_.lbDiamCapa1;
+            case TextControl::lbDiamCapa2: return form_.lbDiamCapa2;
+            case TextControl::lbLanguage: return form_.lbLanguage;
+            default: return nullptr;
+        }
+    }
+    ListBox& List(ListControl list) const {
+        return list == ListControl::lbMain ? *form_.lbMain : *form_.lbDetail;
+    }
+
+    TForm1& form_;
+};
 
 TForm1::TForm1(QWidget* parent)
     : Form(kDesign, kBorder, parent),
@@ -104,7 +150,9 @@ TForm1::TForm1(QWidget* parent)
       cbLanguage(new QComboBox(this)),
       systemMenu_(new WindowMenu(*this, [this](SystemCommand command) {
           RunHandler([this, command] { HandleSystemCommand(command); });
-      })) {
+      })),
+      controls_(std::make_unique<MainFormControls>(*this)),
+      behaviour_(*controls_) {
     PlaceLabel(lbCapacity, "lbCapacity", 8, 8);
     PlaceLabel(lbDiameter, "lbDiameter", 8, 32);
     PlaceLabel(lbDiamCapa1, "lbDiamCapa1", 8, 64);
@@ -156,82 +204,20 @@ TForm1::TForm1(QWidget* parent)
     edKapacitet->selectAll();
 }
 
-void TForm1::btnCloseClick() { close(); }
+TForm1::~TForm1() = default;
 
-void TForm1::btnCalculateClick() {
-    lbMain->ClearItems();
-    lbDetail->ClearItems();
-    const std::optional<SpoolInputs> inputs = ReadInputs(*edKapacitet, *edDiameter);
-    if (!inputs) {
-        ShowInputError();
-        return;
-    }
-    Fill(*lbMain, BuildMainRows(inputs->diameter, inputs->capacity));
-}
-
-// The detail rows come from the texts as they stand now, which may differ
-// from those of the Calculate that filled the main list.
-void TForm1::lbMainClick() {
-    lbDetail->ClearItems();
-    const int row = lbMain->SelectedIndex();
-    if (row < 0) return;
-    const std::optional<SpoolInputs> inputs = ReadInputs(*edKapacitet, *edDiameter);
-    if (!inputs) {
-        ShowInputError();
-        return;
-    }
-    Fill(*lbDetail, BuildDetailRows(row, inputs->diameter, inputs->capacity));
-}
-
-void TForm1::cbLanguageChange() { ApplyLanguage(); }
-
-// Each parameter is its own default: the start value set just before the
-// declarations stays when nothing is stored, and a stored text that does not parse leaves what its
-// parse gave.
-void TForm1::FormCreate() {
-    IniMgr::UseNamedValues = true;
-    IniMgr::SetRegistryBase(HKEY_CURRENT_USER, kRegistryBase);
-    // After the base: without one the name would become an INI file name.
-    IniMgr::SetApplicationName(kApplicationName);
-    ParamLanguage = 0;
-    ParamCapacity = 100;
-    ParamDiameter = 0.4;
-    IniMgr::RegisterSetting(kParameterSection, "Language", IniMgr::ikInt32, &ParamLanguage,
-                            &ParamLanguage, 0);
-    IniMgr::RegisterSetting(kParameterSection, "Capacity", IniMgr::ikInt32, &ParamCapacity,
-                            &ParamCapacity, 0);
-    IniMgr::RegisterSetting(kParameterSection, "Diameter", IniMgr::ikFloat64, &ParamDiameter,
-                            &ParamDiameter, 0);
-    // An index beyond the two items leaves none selected.
-    cbLanguage->setCurrentIndex(ParamLanguage);
-    edKapacitet->setText(Text(FormatInteger(ParamCapacity)));
-    edDiameter->setText(Text(FormatFixed(ParamDiameter, 2)));
-    systemMenu_->InsertSeparator(kAboutSeparatorPosition);
-    ApplyLanguage();
-    systemMenu_->InsertItem(kAboutItemPosition, kAboutCommand, Text(kAboutItemText));
-}
-
-// Nothing is written here: the settings unit writes what the parameters hold
-// when the program ends. A text that does not parse leaves its parameter as
-// it was and never holds up the close.
-void TForm1::FormCloseQuery(bool& canClose) {
-    ParamLanguage = cbLanguage->currentIndex();
-    const RealParse diameter = ParseReal(edDiameter->text().toStdString());
-    // Narrowed before the position is looked at: a diameter beyond the double
-    // range (1e400) is an overflow, and the window stays open.
-    const double narrowed = extended::ToDouble(diameter.value);
-    if (diameter.errorPos == 0) ParamDiameter = narrowed;
-    const IntegerParse capacity = ParseInteger(edKapacitet->text().toStdString());
-    if (capacity.errorPos == 0) ParamCapacity = capacity.value;
-    canClose = true;
-}
+void TForm1::btnCloseClick() { behaviour_.btnCloseClick(); }
+void TForm1::btnCalculateClick() { behaviour_.btnCalculateClick(); }
+void TForm1::lbMainClick() { behaviour_.lbMainClick(); }
+void TForm1::cbLanguageChange() { behaviour_.cbLanguageChange(); }
+void TForm1::FormCreate() { behaviour_.FormCreate(); }
+void TForm1::FormCloseQuery(bool& canClose) { behaviour_.FormCloseQuery(canClose); }
+void TForm1::ApplyLanguage() { behaviour_.ApplyLanguage(); }
 
 void TForm1::HandleSystemCommand(SystemCommand command) {
-    if (IsAboutCommand(command)) {
-        ShowAboutBox();
-        return;
+    if (behaviour_.HandleSystemCommand(command) == CommandRoute::PassOn) {
+        systemMenu_->CarryOut(command);
     }
-    systemMenu_->CarryOut(command);
 }
 
 // A box of its own for each showing, released once the events already queued
@@ -241,28 +227,6 @@ void TForm1::ShowAboutBox() {
     TAboutBox* const box = AboutBox;
     box->exec();
     box->deleteLater();
-}
-
-void TForm1::ApplyLanguage() {
-    const int language = cbLanguage->currentIndex();
-    const auto text = [language](const LanguageText& entry) {
-        return Text(InLanguage(entry, language));
-    };
-    SetCaption(lbCapacity, text(kLanguageTable.capacityCaption));
-    SetCaption(lbDiameter, text(kLanguageTable.diameterCaption));
-    btnCalculate->setText(text(kLanguageTable.calculateCaption));
-    btnClose->setText(text(kLanguageTable.closeCaption));
-    SetCaption(lbDiamCapa1, text(kLanguageTable.columnHeading));
-    SetCaption(lbDiamCapa2, lbDiamCapa1->text());
-    SetCaption(lbLanguage, text(kLanguageTable.languageCaption));
-    ErrorText = text(kLanguageTable.errorText);
-}
-
-void TForm1::ShowInputError() {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Windrake"), ErrorText, QMessageBox::Ok,
-                    this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

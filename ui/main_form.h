@@ -4,11 +4,12 @@
 // the window menu with its About command. It restores the last language,
 // capacity and diameter when it is created and hands them back when it closes.
 
-#include <QString>
-#include <cstdint>
+#include <memory>
 
 #include "ui/form.h"
-#include "ui/system_commands.h"
+#include "window/main_form_behaviour.h"
+#include "window/persisted_parameters.h"
+#include "window/system_menu_command.h"
 
 class QComboBox;
 class QLabel;
@@ -18,6 +19,7 @@ class QPushButton;
 namespace windrake::ui {
 
 class ListBox;
+class MainFormControls;
 class WindowMenu;
 
 class TForm1 : public Form {
@@ -27,6 +29,7 @@ public:
     // FormCreate; an error in FormCreate is reported and the window is still
     // created.
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     // The controls, each also findable by its name as the object name.
     QLabel* const lbCapacity;
@@ -42,7 +45,7 @@ public:
     QLabel* const lbLanguage;
     QComboBox* const cbLanguage;
 
-    // Event handlers.
+    // Event handlers: the shared behaviour's, over these controls.
     void btnCloseClick();
     void btnCalculateClick();
     void lbMainClick();
@@ -68,19 +71,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void ShowInputError();
+    friend class MainFormControls;
     void ShowAboutBox();
 
     WindowMenu* const systemMenu_;
-    QString ErrorText;  // empty until ApplyLanguage first runs
+    const std::unique_ptr<MainFormControls> controls_;
+    MainFormBehaviour behaviour_;
 };
-
-// The persisted parameters. The settings unit holds their addresses from
-// FormCreate to the end of the program and writes them after the window is
-// destroyed, so they live outside it.
-extern std::int32_t ParamLanguage;  // the drop-down's item index; −1 for none
-extern std::int32_t ParamCapacity;  // metres
-extern double ParamDiameter;        // millimetres
 
 // The application's main window, set while it exists.
 extern TForm1* Form1;

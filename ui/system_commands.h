@@ -1,16 +1,15 @@
 #pragma once
-// The window menu's commands, numbered as Windows numbers its system
-// commands, the standard entries that every such menu starts with, and when
-// the platform greys each of them. No GUI toolkit here.
+// The window menu's standard commands, numbered as Windows numbers its
+// system commands, the standard entries that every such menu starts with, and
+// when the platform greys each of them: what the Qt front end offers in place
+// of the system's own menu. No GUI toolkit here.
 
 #include <array>
-#include <cstdint>
 #include <string_view>
 
-namespace windrake::ui {
+#include "window/system_menu_command.h"
 
-// The command value that WM_SYSCOMMAND carries (its WPARAM).
-using SystemCommand = std::uintptr_t;
+namespace windrake::ui {
 
 // Not SC_SIZE and so on: <windows.h> has those as macros.
 inline constexpr SystemCommand kSizeCommand = 0xF000;
@@ -19,19 +18,6 @@ inline constexpr SystemCommand kMinimizeCommand = 0xF020;
 inline constexpr SystemCommand kMaximizeCommand = 0xF030;
 inline constexpr SystemCommand kCloseCommand = 0xF060;
 inline constexpr SystemCommand kRestoreCommand = 0xF120;
-
-// The program's own entry, added after the standard ones.
-inline constexpr SystemCommand kAboutCommand = 100;
-inline constexpr std::string_view kAboutItemText = "&About Windrake...";
-// Where the separator and the About item go: after the seven standard entries.
-inline constexpr int kAboutSeparatorPosition = 7;
-inline constexpr int kAboutItemPosition = 8;
-
-// Only the low 16 bits name the About command; whatever lies above them is
-// not looked at.
-constexpr bool IsAboutCommand(SystemCommand command) {
-    return (command & 0xFFFF) == kAboutCommand;
-}
 
 // The platform keeps the low four bits of its own commands for itself and
 // ignores them when it carries one out.

@@ -58,7 +58,7 @@ TEST(IniMgrHaltDeathTest, BoxThenOtherUnitsThenSettingsUnitThenExit) {
     EXPECT_EXIT(
         {
             IniMgr::Start();
-            IniMgr::SetRegistryBase(HKEY_CURRENT_USER, "Software\\Orvel");
+            IniMgr::SetRegistryBase(IniMgr::RegistryRootKey::CurrentUser, "Software\\Orvel");
             std::atexit(ReportSettingsState);
             windrake::SetMessageBoxHandler(
                 [](HWND owner, const char* text, const char* caption, UINT type) {

@@ -62,7 +62,7 @@ protected:
 // A key path that starts with a backslash is refused by the registry, so no
 // key of the path can be created.
 void DeclareTwoUnderARefusedBase(std::int32_t& first, std::int32_t& second) {
-    IniMgr::SetRegistryBase(HKEY_CURRENT_USER, "\\Software\\Orvel");
+    IniMgr::SetRegistryBase(IniMgr::RegistryRootKey::CurrentUser, "\\Software\\Orvel");
     IniMgr::SetApplicationName("Windrake");
     IniMgr::RegisterSetting("Parameters", "First", IniMgr::ikInt32, &first, &first, 0);
     IniMgr::RegisterSetting("Parameters", "Second", IniMgr::ikInt32, &second, &second, 0);

@@ -10,6 +10,7 @@
 
 #include "tests/registry/registry_area.h"
 #include "settings/IniMgr.h"
+#include "settings/win32_api.h"
 #include "settings/message_box.h"
 
 namespace {
@@ -57,7 +58,7 @@ protected:
 
 TEST_F(IniMgrRegistryStoreTest, AFirstRunWithTheStartUpValuesLeavesTheseLines) {
     IniMgr::UseNamedValues = true;
-    IniMgr::SetRegistryBase(HKEY_CURRENT_USER, "Software\\Orvel");
+    IniMgr::SetRegistryBase(IniMgr::RegistryRootKey::CurrentUser, "Software\\Orvel");
     IniMgr::SetApplicationName("Windrake");
     std::int32_t language = 0;
     std::int32_t capacity = 100;
@@ -86,7 +87,7 @@ TEST_F(IniMgrRegistryStoreTest, ALegacyKeyThatCannotBeCreatedBringsOneMessagePer
     // by root.
     std::filesystem::create_directories(StoreFile(area));
     RecordedBoxes boxes;
-    IniMgr::SetRegistryBase(HKEY_CURRENT_USER, "Software\\Orvel");
+    IniMgr::SetRegistryBase(IniMgr::RegistryRootKey::CurrentUser, "Software\\Orvel");
     IniMgr::SetApplicationName("Windrake");
     std::int32_t first = 1;
     std::int32_t second = 2;
@@ -109,7 +110,7 @@ TEST_F(IniMgrRegistryStoreTest, NamedValuesThatCannotBeWrittenAreSilent) {
     std::filesystem::create_directories(StoreFile(area));
     RecordedBoxes boxes;
     IniMgr::UseNamedValues = true;
-    IniMgr::SetRegistryBase(HKEY_CURRENT_USER, "Software\\Orvel");
+    IniMgr::SetRegistryBase(IniMgr::RegistryRootKey::CurrentUser, "Software\\Orvel");
     IniMgr::SetApplicationName("Windrake");
     std::int32_t value = 1;
     IniMgr::RegisterSetting("Parameters", "Value", IniMgr::ikInt32, &value, &value, 0);

@@ -11,6 +11,7 @@
 #include "calc/number_text.h"
 #include "tests/registry/registry_area.h"
 #include "settings/IniMgr.h"
+#include "settings/win32_api.h"
 #include "settings/registry_storage.h"
 
 namespace {
@@ -38,7 +39,7 @@ protected:
     // The program's own set-up, below this test's area.
     void SetUpStorage(bool namedValues) {
         IniMgr::UseNamedValues = namedValues;
-        IniMgr::SetRegistryBase(HKEY_CURRENT_USER, base.c_str());
+        IniMgr::SetRegistryBase(IniMgr::RegistryRootKey::CurrentUser, base.c_str());
         IniMgr::SetApplicationName("Windrake");
     }
 
@@ -175,7 +176,7 @@ TEST_F(IniMgrRegistryTest, NothingStoredLeavesTheVariablesAndTheNextSaveCreatesT
 TEST_F(IniMgrRegistryTest, NameSetBeforeTheBaseIsTheIniFileName) {
     IniMgr::UseNamedValues = true;
     IniMgr::SetApplicationName("Windrake");
-    IniMgr::SetRegistryBase(HKEY_CURRENT_USER, base.c_str());
+    IniMgr::SetRegistryBase(IniMgr::RegistryRootKey::CurrentUser, base.c_str());
     std::int32_t value = 42;
     IniMgr::RegisterSetting("Parameters", "Answer", IniMgr::ikInt32, &value, &value, 0);
     IniMgr::SaveAllSettings();
@@ -334,7 +335,7 @@ TEST_F(IniMgrRegistryTest, TheNotFoundMarkStoredAsTextReadsAsNotFound) {
 }
 
 TEST_F(IniMgrRegistryTest, KeyPathsAreBuiltFromBaseNameSectionAndKey) {
-    IniMgr::SetRegistryBase(HKEY_CURRENT_USER, "Software\\Orvel");
+    IniMgr::SetRegistryBase(IniMgr::RegistryRootKey::CurrentUser, "Software\\Orvel");
     IniMgr::SetApplicationName("Windrake");
     IniMgr::SettingDescriptor descriptor;
     descriptor.Section = "Parameters";

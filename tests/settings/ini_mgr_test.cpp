@@ -11,6 +11,7 @@
 
 #include "profile_dir.h"
 #include "settings/IniMgr.h"
+#include "settings/win32_api.h"
 #include "settings/setting_errors.h"
 
 namespace {
@@ -378,7 +379,7 @@ TEST_F(IniMgrTest, SecondSaveWritesNothingAndLeavesIniStorageWithoutName) {
 }
 
 TEST_F(IniMgrTest, RegistryStorageLeavesTheIniFileAlone) {
-    IniMgr::SetRegistryBase(HKEY_CURRENT_USER, "Software\\Windrake Tests");
+    IniMgr::SetRegistryBase(IniMgr::RegistryRootKey::CurrentUser, "Software\\Windrake Tests");
     IniMgr::SetApplicationName(ini.c_str());
     EXPECT_EQ(std::string(IniMgr::ApplicationName()), ini) << "used unchanged";
     std::int32_t variable = 4;
@@ -400,14 +401,14 @@ TEST(IniMgrApplicationName, IniStorageLowerCasesAndAddsIni) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given);
         IniMgr::Start();
-        if (c.registry) IniMgr::SetRegistryBase(HKEY_CURRENT_USER, "Software\\Orvel");
+        if (c.registry) IniMgr::SetRegistryBase(IniMgr::RegistryRootKey::CurrentUser, "Software\\Orvel");
         IniMgr::SetApplicationName(c.given);
         EXPECT_STREQ(IniMgr::ApplicationName(), c.expected);
     }
     // Named before the registry base: the INI form stays.
     IniMgr::Start();
     IniMgr::SetApplicationName("Windrake");
-    IniMgr::SetRegistryBase(HKEY_CURRENT_USER, "Software\\Orvel");
+    IniMgr::SetRegistryBase(IniMgr::RegistryRootKey::CurrentUser, "Software\\Orvel");
     EXPECT_STREQ(IniMgr::ApplicationName(), "windrake.ini");
     IniMgr::Start();
 }

@@ -243,36 +243,6 @@ private slots:
         QVERIFY(!form_->cbLanguage->isEditable());
     }
 
-    void languageTexts_data() {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QStringList>("captions");
-        QTest::addColumn<QString>("errorText");
-        const QStringList english{"Enter line capacity (m):", "Enter line diameter (mm):",
-                                  "&Calculate", "E&xit", "Diameter,Capacity",
-                                  "Diameter,Capacity", "Language:"};
-        const QStringList danish{"Indtast linekapacitet (m):", "Indtast linediameter (mm):",
-                                 "&Beregn", "E&xit", "Diameter,Kapacitet", "Diameter,Kapacitet",
-                                 "Sprog:"};
-        QTest::newRow("nothing selected") << -1 << english << kEnglishError;
-        QTest::newRow("English") << kEnglish << english << kEnglishError;
-        QTest::newRow("Danish") << kDanish << danish << kDanishError;
-    }
-
-    // Captions set from code: the index is set, then the texts applied.
-    void languageTexts() {
-        QFETCH(int, index);
-        QFETCH(QStringList, captions);
-        QFETCH(QString, errorText);
-        form_->cbLanguage->setCurrentIndex(index);
-        form_->ApplyLanguage();
-        const QStringList shown{form_->lbCapacity->text(), form_->lbDiameter->text(),
-                                form_->btnCalculate->text(), form_->btnClose->text(),
-                                form_->lbDiamCapa1->text(), form_->lbDiamCapa2->text(),
-                                form_->lbLanguage->text()};
-        QCOMPARE(shown, captions);
-        QCOMPARE(ErrorTextShown(), errorText);
-    }
-
     void userChoiceSwitchesEveryText() {
         ChooseLanguage(kDanish);
         QCOMPARE(form_->lbCapacity->text(), QStringLiteral("Indtast linekapacitet (m):"));
@@ -360,32 +330,6 @@ private slots:
         QCOMPARE(form_->lbDetail->count(), 0);
     }
 
-    void rowSelectionFillsTheDetail_data() {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<QStringList>("detail");
-        QTest::newRow("0.40") << 7 << kDetailOf040;
-        QTest::newRow("first") << 0
-                               << RowsOf({{"0.01", "160000"}, {"0.02", "40000"}, {"0.03", "17777"},
-                                          {"0.04", "10000"}, {"0.05", "6400"}, {"0.06", "4444"},
-                                          {"0.07", "3265"}, {"0.08", "2500"}, {"0.09", "1975"},
-                                          {"0.10", "1600"}});
-        QTest::newRow("last") << 29
-                              << RowsOf({{"1.45", "7"}, {"1.46", "7"}, {"1.47", "7"},
-                                         {"1.48", "7"}, {"1.49", "7"}, {"1.50", "7"},
-                                         {"1.51", "7"}, {"1.52", "6"}, {"1.53", "6"},
-                                         {"1.54", "6"}, {"1.55", "6"}});
-    }
-
-    void rowSelectionFillsTheDetail() {
-        QFETCH(int, row);
-        QFETCH(QStringList, detail);
-        Calculate();
-        ClickRow(form_->lbMain, row);
-        QCOMPARE(form_->lbMain->SelectedIndex(), row);
-        QCOMPARE(Rows(*form_->lbDetail), detail);
-        QCOMPARE(Rows(*form_->lbMain), kStartUpTable);
-    }
-
     // The detail follows the texts at the click, the main table those of the
     // last Calculate.
     void detailFollowsTheTextsAtTheClick() {
@@ -429,13 +373,11 @@ private slots:
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("message");
+        // Which texts fail, and the message in each language, are the shared
+        // behaviour's (tests/window); here the box itself, the lists, the
+        // edits and the focus.
         QTest::newRow("comma") << "100" << "0,40" << -1 << kEnglishError;
-        QTest::newRow("empty diameter") << "100" << "" << -1 << kEnglishError;
-        QTest::newRow("empty capacity") << "" << "0.40" << -1 << kEnglishError;
-        QTest::newRow("unit after the number") << "100m" << "0.40" << -1 << kEnglishError;
-        QTest::newRow("trailing blank") << "100" << "0.40 " << -1 << kEnglishError;
         QTest::newRow("both, one box") << "abc" << "def" << -1 << kEnglishError;
-        QTest::newRow("English chosen") << "100" << "0,40" << kEnglish << kEnglishError;
         QTest::newRow("Danish chosen") << "100" << "0,40" << kDanish << kDanishError;
     }
 

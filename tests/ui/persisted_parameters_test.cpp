@@ -42,7 +42,6 @@ struct Stored {
     std::optional<std::uint32_t> language = {};
     std::optional<std::uint32_t> capacity = {};
     std::optional<const char*> diameter = {};
-    std::optional<const char*> capacityAsText = {};  // the wrong type for an integer
 };
 
 // What the window shows at start.
@@ -75,15 +74,10 @@ void Put(const Stored& stored) {
     if (stored.language) StoreDword("Language", *stored.language);
     if (stored.capacity) StoreDword("Capacity", *stored.capacity);
     if (stored.diameter) StoreText("Diameter", *stored.diameter);
-    if (stored.capacityAsText) StoreText("Capacity", *stored.capacityAsText);
 }
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Stored)
-Q_DECLARE_METATYPE(Shown)
-Q_DECLARE_METATYPE(Typed)
-Q_DECLARE_METATYPE(Saved)
 Q_DECLARE_METATYPE(CloseRoute)
 
 class PersistedParametersTest : public QObject {
@@ -230,101 +224,9 @@ private slots:
         ExpectShown({0, "100", "0.40"});
     }
 
-    void storedValuesAtStart_data() {
-        QTest::addColumn<Stored>("stored");
-        QTest::addColumn<Shown>("shown");
-        QTest::newRow("Danish") << Stored{1u, 250u, "0.30"} << Shown{1, "250", "0.30"};
-        QTest::newRow("language 2 selects nothing")
-            << Stored{2u, {}, {}} << Shown{-1, "100", "0.40"};
-        QTest::newRow("language -1 selects nothing")
-            << Stored{0xFFFFFFFFu, {}, {}} << Shown{-1, "100", "0.40"};
-        QTest::newRow("capacity 0") << Stored{{}, 0u, {}} << Shown{0, "0", "0.40"};
-        QTest::newRow("negative capacity")
-            << Stored{{}, 0xFFFFFFFBu, {}} << Shown{0, "-5", "0.40"};
-        QTest::newRow("diameter shown with two decimals")
-            << Stored{{}, {}, " 3.33000000000000E-0001"} << Shown{0, "100", "0.33"};
-        // A text that does not parse leaves what its parse got.
-        QTest::newRow("diameter letters") << Stored{{}, {}, "abc"} << Shown{0, "100", "0.00"};
-        QTest::newRow("diameter with a comma") << Stored{{}, {}, "0,40"} << Shown{0, "100", "0.00"};
-        // A value the variable cannot hold, or of the wrong type, is not
-        // read at all: the start value stays.
-        QTest::newRow("diameter beyond a double")
-            << Stored{1u, 300u, "1e400"} << Shown{1, "300", "0.40"};
-        QTest::newRow("capacity stored as text")
-            << Stored{{}, {}, {}, "250"} << Shown{0, "100", "0.40"};
-    }
-
-    void storedValuesAtStart() {
-        QFETCH(Stored, stored);
-        QFETCH(Shown, shown);
-        Put(stored);
-        StartProgram();
-        ExpectShown(shown);
-    }
-
-    void valuesStoredAtTheEnd_data() {
-        QTest::addColumn<Stored>("stored");
-        QTest::addColumn<Typed>("typed");
-        QTest::addColumn<Saved>("saved");
-        QTest::addColumn<Shown>("next");
-        const Stored usual{0u, 120u, " 2.50000000000000E-0001"};
-        QTest::newRow("new values") << usual << Typed{"250", "0.3", 1}
-                                    << Saved{1, 250, " 3.00000000000000E-0001"}
-                                    << Shown{1, "250", "0.30"};
-        QTest::newRow("capacity 0") << usual << Typed{"0", {}}
-                                    << Saved{0, 0, " 2.50000000000000E-0001"}
-                                    << Shown{0, "0", "0.25"};
-        QTest::newRow("negative capacity") << usual << Typed{"-5", {}}
-                                           << Saved{0, 0xFFFFFFFBu, " 2.50000000000000E-0001"}
-                                           << Shown{0, "-5", "0.25"};
-        // The calculation takes 150.5, the integer parse does not.
-        QTest::newRow("capacity 150.5") << usual << Typed{"150.5", {}}
-                                        << Saved{0, 120, " 2.50000000000000E-0001"}
-                                        << Shown{0, "120", "0.25"};
-        // The calculation refuses $C8, the integer parse reads hexadecimal.
-        QTest::newRow("capacity $C8") << usual << Typed{"$C8", {}}
-                                      << Saved{0, 200, " 2.50000000000000E-0001"}
-                                      << Shown{0, "200", "0.25"};
-        QTest::newRow("empty diameter") << usual << Typed{{}, ""} << Saved{0, 120, " 2.50000000000000E-0001"}
-                                        << Shown{0, "120", "0.25"};
-        QTest::newRow("diameter letters") << usual << Typed{{}, "abc"}
-                                          << Saved{0, 120, " 2.50000000000000E-0001"}
-                                          << Shown{0, "120", "0.25"};
-        QTest::newRow("diameter with a comma") << usual << Typed{{}, "0,40"}
-                                               << Saved{0, 120, " 2.50000000000000E-0001"}
-                                               << Shown{0, "120", "0.25"};
-        QTest::newRow("language kept when nothing parses")
-            << usual << Typed{"x", "y", 1} << Saved{1, 120, " 2.50000000000000E-0001"}
-            << Shown{1, "120", "0.25"};
-        // The shown text is what the close reads back.
-        QTest::newRow("0.333 becomes 0.33") << Stored{{}, {}, " 3.33000000000000E-0001"}
-                                            << Typed{} << Saved{0, 100, " 3.30000000000000E-0001"}
-                                            << Shown{0, "100", "0.33"};
-        QTest::newRow("no language selected stays so")
-            << Stored{2u, {}, {}} << Typed{} << Saved{0xFFFFFFFFu, 100, kFourTenths}
-            << Shown{-1, "100", "0.40"};
-        // An unreadable stored value is replaced by a sound one.
-        QTest::newRow("stored 1e400 mended") << Stored{{}, {}, "1e400"} << Typed{}
-                                             << Saved{0, 100, kFourTenths}
-                                             << Shown{0, "100", "0.40"};
-    }
-
-    void valuesStoredAtTheEnd() {
-        QFETCH(Stored, stored);
-        QFETCH(Typed, typed);
-        QFETCH(Saved, saved);
-        QFETCH(Shown, next);
-        Put(stored);
-        StartProgram();
-        Leave(typed);
-        Close(CloseRoute::EscapeKey);
-        QVERIFY(!form_->isVisible());
-        QVERIFY(boxes_->Seen().empty());
-        EndProgram();
-        ExpectSaved(saved);
-        StartProgram();
-        ExpectShown(next);
-    }
+    // What each stored value shows and what each typed text stores is the
+    // shared behaviour's (tests/window); here every route by which the Qt
+    // window closes, and the store's own file.
 
     void everyCloseRouteStoresTheSameValues_data() {
         QTest::addColumn<CloseRoute>("route");

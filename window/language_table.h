@@ -1,6 +1,6 @@
 #pragma once
-// The window's built-in interface texts: one row per target, a Danish and an
-// English column. No resource or translation file is involved.
+// The main window's built-in interface texts: one row per target, a Danish
+// and an English column. No resource or translation file is involved.
 
 #include <string_view>
 

@@ -1,0 +1,297 @@
+// The language, capacity and diameter from one run to the next: each test
+// runs the program's life in turn (settings unit started, FormCreate, the
+// user's inputs, FormCloseQuery, settings unit shut down) over a store of its
+// own, and reads the named values another program would find there.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "calc/errors.h"
+#include "fake_controls.h"
+#include "registry_area.h"
+#include "settings/IniMgr.h"
+#include "settings/win32_api.h"
+#include "window/main_form_behaviour.h"
+#include "window/persisted_parameters.h"
+
+namespace {
+
+namespace IniMgr = windrake::IniMgr;
+using windrake::ui::MainFormBehaviour;
+using windrake::ui::TextControl;
+using windrake::ui::testing::FakeControls;
+
+const char* const kParametersKey = "Software\\Orvel\\Windrake\\Parameters";
+
+struct Stored {
+    DWORD type;
+    std::uint32_t dword;
+    std::string text;
+    bool operator==(const Stored&) const = default;
+    friend void PrintTo(const Stored& value, std::ostream* out) {
+        if (value.type == REG_DWORD) {
+            *out << "REG_DWORD " << value.dword;
+        } else {
+            *out << "type " << value.type << " \"" << value.text << "\"";
+        }
+    }
+};
+
+Stored Dword(std::uint32_t value) { return {REG_DWORD, value, {}}; }
+Stored Text(const char* text) { return {REG_SZ, 0, text}; }
+
+std::optional<Stored> Read(const char* name) {
+    KeyHolder key;
+    if (RegOpenKeyExA(HKEY_CURRENT_USER, kParametersKey, 0, KEY_READ, key.Out()) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    DWORD type = REG_NONE;
+    BYTE data[256] = {};
+    DWORD size = sizeof data - 1;
+    if (RegQueryValueExA(key.Get(), name, nullptr, &type, data, &size) != ERROR_SUCCESS) {
+        return std::nullopt;
+    }
+    if (type == REG_DWORD) {
+        return Dword(static_cast<std::uint32_t>(data[0] | data[1] << 8 | data[2] << 16 |
+                                                static_cast<std::uint32_t>(data[3]) << 24));
+    }
+    return Stored{type, 0, reinterpret_cast<const char*>(data)};
+}
+
+void Put(const char* name, const Stored& value) {
+    KeyHolder key;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, kParametersKey, 0, nullptr,
+                                             REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
+                                             key.Out(), nullptr));
+    if (value.type == REG_DWORD) {
+        const BYTE bytes[4] = {static_cast<BYTE>(value.dword), static_cast<BYTE>(value.dword >> 8),
+                               static_cast<BYTE>(value.dword >> 16),
+                               static_cast<BYTE>(value.dword >> 24)};
+        ASSERT_EQ(ERROR_SUCCESS, RegSetValueExA(key.Get(), name, 0, REG_DWORD, bytes, 4));
+    } else {
+        ASSERT_EQ(ERROR_SUCCESS,
+                  RegSetValueExA(key.Get(), name, 0, REG_SZ,
+                                 reinterpret_cast<const BYTE*>(value.text.c_str()),
+                                 static_cast<DWORD>(value.text.size() + 1)));
+    }
+}
+
+void RemoveProgramKey() {
+#ifdef _WIN32
+    RegDeleteTreeA(HKEY_CURRENT_USER, "Software\\Orvel");
+#endif
+}
+
+// What the user leaves in the window; nullptr leaves a text as shown, and a
+// language of -2 leaves the drop-down as it is.
+struct Typed {
+    const char* capacity = nullptr;
+    const char* diameter = nullptr;
+    int language = -2;
+};
+
+// What the window shows right after FormCreate.
+struct Shown {
+    int language;
+    std::string capacity;
+    std::string diameter;
+    std::string capacityCaption;
+};
+
+const char* const kEnglishCaption = "Enter line capacity (m):";
+const char* const kDanishCaption = "Indtast linekapacitet (m):";
+const char* const kFourTenths = " 4.00000000000000E-0001";
+
+class PersistedParametersTest : public ::testing::Test {
+protected:
+    // Off Windows a store of its own; on Windows the real key, removed
+    // before and after.
+    std::optional<RegistryArea> area{std::in_place};
+    std::optional<FakeControls> controls;
+    std::optional<MainFormBehaviour> form;
+
+    PersistedParametersTest() { RemoveProgramKey(); }
+    ~PersistedParametersTest() override {
+        if (form) EndProgram();
+        RemoveProgramKey();
+    }
+
+    // A first run again.
+    void ForgetStore() {
+        area.reset();
+        RemoveProgramKey();
+        area.emplace();
+    }
+    void StartProgram() {
+        IniMgr::Start();
+        controls.emplace();
+        form.emplace(*controls);
+        form->FormCreate();
+    }
+    void Leave(const Typed& typed) {
+        if (typed.capacity) controls->texts[TextControl::edKapacitet] = typed.capacity;
+        if (typed.diameter) controls->texts[TextControl::edDiameter] = typed.diameter;
+        if (typed.language != -2) controls->language = typed.language;
+    }
+    void Close() {
+        bool canClose = false;
+        form->FormCloseQuery(canClose);
+        EXPECT_TRUE(canClose);
+    }
+    void EndProgram() {
+        form.reset();
+        controls.reset();
+        IniMgr::Shutdown();
+    }
+    Shown Showing() const {
+        return {controls->language, controls->Text(TextControl::edKapacitet),
+                controls->Text(TextControl::edDiameter), controls->Text(TextControl::lbCapacity)};
+    }
+    void ExpectShown(const Shown& expected) const {
+        const Shown shown = Showing();
+        EXPECT_EQ(expected.language, shown.language);
+        EXPECT_EQ(expected.capacity, shown.capacity);
+        EXPECT_EQ(expected.diameter, shown.diameter);
+        EXPECT_EQ(expected.capacityCaption, shown.capacityCaption);
+    }
+    void ExpectStored(const Stored& language, const Stored& capacity, const Stored& diameter) {
+        EXPECT_EQ(language, Read("Language"));
+        EXPECT_EQ(capacity, Read("Capacity"));
+        EXPECT_EQ(diameter, Read("Diameter"));
+    }
+};
+
+TEST_F(PersistedParametersTest, FirstRunThenRestart) {
+    StartProgram();
+    ExpectShown({0, "100", "0.40", kEnglishCaption});
+    EXPECT_FALSE(Read("Language"));  // nothing is written while the program runs
+    Close();
+    EXPECT_FALSE(Read("Language"));
+    EndProgram();
+    ExpectStored(Dword(0), Dword(100), Text(kFourTenths));
+    StartProgram();
+    ExpectShown({0, "100", "0.40", kEnglishCaption});
+}
+
+// The window's start: the stored values shown, the separator before the
+// language and the About item after it, at their positions.
+TEST_F(PersistedParametersTest, CreationOrderAndWindowMenu) {
+    StartProgram();
+    const std::vector<std::string>& log = controls->log;
+    ASSERT_EQ(11u, log.size());
+    EXPECT_EQ("set edKapacitet", log[0]);
+    EXPECT_EQ("set edDiameter", log[1]);
+    EXPECT_EQ("separator 7", log[2]);
+    EXPECT_EQ("set lbCapacity", log[3]);
+    EXPECT_EQ("item 8", log[10]);
+    ASSERT_EQ(2u, controls->menu.size());
+    EXPECT_TRUE(controls->menu[0].separator);
+    EXPECT_FALSE(controls->menu[1].separator);
+    EXPECT_EQ(100u, controls->menu[1].command);
+    EXPECT_EQ("&About Windrake...", controls->menu[1].text);
+    EXPECT_TRUE(controls->mainRows.empty());
+    EXPECT_TRUE(controls->detailRows.empty());
+}
+
+// From the values stored before a start to what the window shows, from what
+// the user leaves in it to what is stored after the end, and what the next
+// start shows.
+TEST_F(PersistedParametersTest, StoredShownAndSaved) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, Stored>> before;
+        Shown shown;
+        Typed typed;
+        Stored language;
+        Stored capacity;
+        Stored diameter;
+        Shown next;
+    };
+    const Stored twoFifths = Text(" 4.00000000000000E-0001");
+    const Stored quarter = Text(" 2.50000000000000E-0001");
+    const Shown usual{0, "100", "0.40", kEnglishCaption};
+    const Case cases[] = {
+        {"Danish", {{"Language", Dword(1)}, {"Capacity", Dword(250)}, {"Diameter", Text("0.30")}},
+         {1, "250", "0.30", kDanishCaption}, {}, Dword(1), Dword(250),
+         Text(" 3.00000000000000E-0001"), {1, "250", "0.30", kDanishCaption}},
+        {"language 2 selects nothing and stores -1", {{"Language", Dword(2)}},
+         {-1, "100", "0.40", kEnglishCaption}, {}, Dword(0xFFFFFFFF), Dword(100), twoFifths,
+         {-1, "100", "0.40", kEnglishCaption}},
+        {"capacity 0", {{"Capacity", Dword(0)}}, {0, "0", "0.40", kEnglishCaption}, {},
+         Dword(0), Dword(0), twoFifths, {0, "0", "0.40", kEnglishCaption}},
+        {"negative capacity typed", {}, usual, {"-5"}, Dword(0), Dword(0xFFFFFFFB), twoFifths,
+         {0, "-5", "0.40", kEnglishCaption}},
+        {"0.333 shown and stored with two decimals", {{"Diameter", Text("0.333")}},
+         {0, "100", "0.33", kEnglishCaption}, {}, Dword(0), Dword(100),
+         Text(" 3.30000000000000E-0001"), {0, "100", "0.33", kEnglishCaption}},
+        // A stored text that does not parse leaves what its parse got.
+        {"stored diameter abc", {{"Diameter", Text("abc")}}, {0, "100", "0.00", kEnglishCaption},
+         {}, Dword(0), Dword(100), Text(" 0.00000000000000E+0000"),
+         {0, "100", "0.00", kEnglishCaption}},
+        {"stored diameter with a comma", {{"Diameter", Text("0,40")}},
+         {0, "100", "0.00", kEnglishCaption}, {}, Dword(0), Dword(100),
+         Text(" 0.00000000000000E+0000"), {0, "100", "0.00", kEnglishCaption}},
+        // A value the variable cannot hold, or of the wrong type, is not read
+        // at all: the start value stays, and the end stores a sound one.
+        {"stored diameter beyond a double",
+         {{"Language", Dword(1)}, {"Capacity", Dword(300)}, {"Diameter", Text("1e400")}},
+         {1, "300", "0.40", kDanishCaption}, {}, Dword(1), Dword(300), twoFifths,
+         {1, "300", "0.40", kDanishCaption}},
+        {"capacity stored as text", {{"Capacity", Text("250")}}, usual, {}, Dword(0), Dword(100),
+         twoFifths, usual},
+        // The calculation takes 150.5, the integer parse does not; it refuses
+        // $C8, which the integer parse reads as hexadecimal.
+        {"capacity 150.5", {{"Capacity", Dword(120)}}, {0, "120", "0.40", kEnglishCaption},
+         {"150.5"}, Dword(0), Dword(120), twoFifths, {0, "120", "0.40", kEnglishCaption}},
+        {"capacity $C8", {}, usual, {"$C8"}, Dword(0), Dword(200), twoFifths,
+         {0, "200", "0.40", kEnglishCaption}},
+        {"empty diameter", {{"Diameter", quarter}}, {0, "100", "0.25", kEnglishCaption},
+         {nullptr, ""}, Dword(0), Dword(100), quarter, {0, "100", "0.25", kEnglishCaption}},
+        {"diameter letters", {{"Diameter", quarter}}, {0, "100", "0.25", kEnglishCaption},
+         {nullptr, "abc"}, Dword(0), Dword(100), quarter, {0, "100", "0.25", kEnglishCaption}},
+        {"diameter with a comma", {{"Diameter", quarter}}, {0, "100", "0.25", kEnglishCaption},
+         {nullptr, "0,40"}, Dword(0), Dword(100), quarter, {0, "100", "0.25", kEnglishCaption}},
+        {"language kept when the inputs do not parse", {}, usual, {"x", "y", 1}, Dword(1),
+         Dword(100), twoFifths, {1, "100", "0.40", kDanishCaption}},
+        {"all three typed", {}, usual, {"250", "0.3", 1}, Dword(1), Dword(250),
+         Text(" 3.00000000000000E-0001"), {1, "250", "0.30", kDanishCaption}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ForgetStore();
+        for (const auto& [name, value] : c.before) Put(name, value);
+        StartProgram();
+        ExpectShown(c.shown);
+        Leave(c.typed);
+        Close();
+        EndProgram();
+        ExpectStored(c.language, c.capacity, c.diameter);
+        StartProgram();
+        ExpectShown(c.next);
+        EndProgram();
+    }
+}
+
+// The overflow leaves FormCloseQuery after the language: the window stays
+// open, and the next close, with the text corrected, stores all three.
+TEST_F(PersistedParametersTest, DiameterBeyondTheDoubleRangeHoldsTheCloseUp) {
+    StartProgram();
+    Leave({"250", "1e400", 1});
+    bool canClose = false;
+    EXPECT_THROW(form->FormCloseQuery(canClose), windrake::EOverflow);
+    EXPECT_FALSE(canClose);
+    EXPECT_EQ(1, windrake::ui::ParamLanguage);
+    EXPECT_EQ(100, windrake::ui::ParamCapacity);
+    EXPECT_EQ(0.4, windrake::ui::ParamDiameter);
+    Leave({nullptr, "0.3"});
+    Close();
+    EndProgram();
+    ExpectStored(Dword(1), Dword(250), Text(" 3.00000000000000E-0001"));
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#pragma once
+// TAboutBox on Windows: the program's name, version, icon, copyright, author
+// and a short comment, shown modally over the main window, which is disabled
+// meanwhile. A new box is created for each showing and released after it
+// closes.
+
+#include <windows.h>
+
+namespace windrake::win32 {
+
+// The results of the box's modal showing.
+inline constexpr int kModalResultOk = 1;
+inline constexpr int kModalResultCancel = 2;
+
+class TAboutBox {
+public:
+    // Created hidden, owned by `owner`.
+    explicit TAboutBox(HWND owner);
+    ~TAboutBox();
+    TAboutBox(const TAboutBox&) = delete;
+    TAboutBox& operator=(const TAboutBox&) = delete;
+
+    // Centred over the owner; returns when the box closes: OK or Enter give
+    // kModalResultOk, the title bar's close button or Alt+F4
+    // kModalResultCancel.
+    int ShowModal();
+
+    HWND Handle() const { return handle_; }
+
+    HWND Panel1 = nullptr;
+    HWND ProgramIcon = nullptr;
+    HWND ProductName = nullptr;
+    HWND Version = nullptr;
+    HWND Copyright = nullptr;
+    HWND Comments = nullptr;
+    HWND OKButton = nullptr;
+    HWND Label1 = nullptr;
+
+private:
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    void CentreOverOwner();
+
+    HWND owner_;
+    HWND handle_ = nullptr;
+    HFONT font_ = nullptr;
+    HFONT productNameFont_ = nullptr;
+    HICON icon_ = nullptr;
+    int modalResult_ = 0;
+};
+
+// The box being shown, null when there is none.
+extern TAboutBox* AboutBox;
+
+}  // namespace windrake::win32

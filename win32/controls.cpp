@@ -1,0 +1,72 @@
+#include "win32/controls.h"
+
+namespace windrake::win32 {
+
+namespace {
+
+constexpr char kDesignFontFace[] = "MS Sans Serif";
+
+}  // namespace
+
+HFONT CreateDesignFont(int height, bool bold) {
+    return CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, kDesignFontFace);
+}
+
+HWND CreateControl(HWND parent, const char* className, DWORD style, DWORD extendedStyle,
+                   Bounds bounds, int id, HFONT font) {
+    HWND control = CreateWindowExA(
+        extendedStyle, className, "", WS_CHILD | WS_VISIBLE | style, bounds.left, bounds.top,
+        bounds.width, bounds.height, parent,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+        reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(parent, GWLP_HINSTANCE)), nullptr);
+    if (control != nullptr) {
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    }
+    return control;
+}
+
+HWND CreateLabel(HWND parent, int left, int top, int height, HFONT font, DWORD alignment) {
+    return CreateControl(parent, "STATIC", alignment, 0, {left, top, 0, height}, -1, font);
+}
+
+int TextWidth(HWND control, std::string_view text) {
+    HDC dc = GetDC(control);
+    const auto font = reinterpret_cast<HFONT>(SendMessageA(control, WM_GETFONT, 0, 0));
+    const HGDIOBJ previous = SelectObject(dc, font);
+    SIZE size{};
+    GetTextExtentPoint32A(dc, text.data(), static_cast<int>(text.size()), &size);
+    SelectObject(dc, previous);
+    ReleaseDC(control, dc);
+    return size.cx;
+}
+
+void SetLabelCaption(HWND label, std::string_view caption) {
+    SetText(label, caption);
+    RECT bounds{};
+    GetClientRect(label, &bounds);
+    SetWindowPos(label, nullptr, 0, 0, TextWidth(label, caption), bounds.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+std::string WindowText(HWND window) {
+    const int length = GetWindowTextLengthA(window);
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    const int copied = GetWindowTextA(window, text.data(), length + 1);
+    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
+    return text;
+}
+
+void SetText(HWND window, std::string_view text) {
+    const std::string terminated(text);
+    SetWindowTextA(window, terminated.c_str());
+}
+
+SIZE OuterSize(int clientWidth, int clientHeight, DWORD style, DWORD extendedStyle) {
+    RECT rect{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&rect, style, FALSE, extendedStyle);
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+}  // namespace windrake::win32

@@ -1,0 +1,97 @@
+#pragma once
+// TForm1 on Windows: the program's one window from the system's standard
+// controls, with the real window menu and the real registry. The behaviour
+// is the shared one (window/main_form_behaviour.h); this class builds the
+// window, hands it each event and carries out what it asks.
+
+#include <windows.h>
+
+#include "window/form_controls.h"
+#include "window/main_form_behaviour.h"
+
+namespace windrake::win32 {
+
+class TForm1 final : private ui::FormControls {
+public:
+    // Builds the window with its designed controls and settings, hidden,
+    // then runs FormCreate; an error in FormCreate is reported and the window
+    // is still created.
+    TForm1();
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    HWND Handle() const { return handle_; }
+
+    // The controls, in the order they were created.
+    HWND lbCapacity = nullptr;
+    HWND edKapacitet = nullptr;
+    HWND lbDiameter = nullptr;
+    HWND edDiameter = nullptr;
+    HWND btnCalculate = nullptr;
+    HWND btnClose = nullptr;
+    HWND lbMain = nullptr;
+    HWND lbDetail = nullptr;
+    HWND lbDiamCapa1 = nullptr;
+    HWND lbDiamCapa2 = nullptr;
+    HWND lbLanguage = nullptr;
+    HWND cbLanguage = nullptr;
+
+    // Event handlers: the shared behaviour's, over these controls.
+    void btnCloseClick();
+    void btnCalculateClick();
+    void lbMainClick();
+    void cbLanguageChange();
+    void FormCreate();
+    void FormCloseQuery(bool& canClose);
+    void ApplyLanguage();
+    // WM_SYSCOMMAND: the About command shows the About box, every other
+    // command goes to DefWindowProc.
+    LRESULT HandleSystemCommand(WPARAM command, LPARAM position);
+
+    // Ends the message loop (PostQuitMessage) once the window is destroyed,
+    // as the application's main form does.
+    void EndLoopWhenClosed() { endsLoop_ = true; }
+
+    // The dialog keyboard of the window (Tab, Enter, Escape, Alt+letter):
+    // true when the message was one of those and has been handled.
+    bool TranslateDialogKey(MSG& message);
+
+private:
+    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam);
+    LRESULT Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    void Command(int id, int notification);
+    void CloseQuery();
+    void BuildControls();
+
+    // ui::FormControls
+    std::string Text(ui::TextControl control) const override;
+    void SetText(ui::TextControl control, std::string_view text) override;
+    void ClearItems(ui::ListControl list) override;
+    void AddItem(ui::ListControl list, std::string_view text) override;
+    int SelectedIndex(ui::ListControl list) const override;
+    int LanguageIndex() const override;
+    void SetLanguageIndex(int index) override;
+    void ShowMessage(std::string_view text, std::string_view caption) override;
+    void ShowAboutBox() override;
+    void Close() override;
+    void InsertWindowMenuSeparator(int position) override;
+    void InsertWindowMenuItem(int position, ui::SystemCommand command,
+                              std::string_view text) override;
+
+    HWND TextHandle(ui::TextControl control) const;
+    HWND ListHandle(ui::ListControl list) const;
+
+    HWND handle_ = nullptr;
+    HFONT font_ = nullptr;
+    HWND focus_ = nullptr;  // the control that gets the focus back when the window is activated
+    bool endsLoop_ = false;
+    bool firstPaintAsked_ = false;
+    ui::MainFormBehaviour behaviour_{*this};
+};
+
+// The application's main window, set while it exists.
+extern TForm1* Form1;
+
+}  // namespace windrake::win32

@@ -1,0 +1,59 @@
+#pragma once
+// What TForm1's event handlers do, written once for every front end: the
+// calculation handlers, the language, the start and the close with the
+// persisted parameters, and the decision about a window-menu command. A front
+// end creates one over its controls, forwards each event to the handler of
+// the same name and reports an error that leaves a handler as the platform's
+// default error report.
+
+#include <string>
+
+#include "window/form_controls.h"
+#include "window/system_menu_command.h"
+
+namespace windrake::ui {
+
+// What becomes of a window-menu command.
+enum class CommandRoute {
+    Handled,  // the behaviour carried it out
+    PassOn,   // the platform's own handling of system commands takes it
+};
+
+class MainFormBehaviour {
+public:
+    explicit MainFormBehaviour(FormControls& controls) : controls_(controls) {}
+
+    // Closes the window through the platform, and so through FormCloseQuery.
+    void btnCloseClick();
+    // Empties both lists, then fills lbMain from the two texts, or shows
+    // ErrorText when one does not parse.
+    void btnCalculateClick();
+    // Fills lbDetail for the selected main row from the texts as they stand.
+    void lbMainClick();
+    void cbLanguageChange();
+    // Declares the persisted parameters, shows them, applies the language and
+    // adds the About command to the window menu.
+    void FormCreate();
+    // Copies the language and every input that parses into the persisted
+    // parameters; the close always goes ahead, unless a diameter beyond the
+    // double range raises its overflow first.
+    void FormCloseQuery(bool& canClose);
+
+    // Every language-dependent text from the drop-down's item index.
+    void ApplyLanguage();
+
+    // The About command opens the About box; every other command is passed on.
+    CommandRoute HandleSystemCommand(SystemCommand command);
+
+    // The message for an input that does not parse: empty until
+    // ApplyLanguage first runs, then the current language's.
+    const std::string& ErrorText() const { return errorText_; }
+
+private:
+    void ShowInputError();
+
+    FormControls& controls_;
+    std::string errorText_;
+};
+
+}  // namespace windrake::ui
