@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/text_characters.h"
 #include "fuzz_support.h"
 #include "settings/ansi_case.h"
 #include "settings/ini/profile_text.h"
@@ -49,8 +50,8 @@ void CheckOthersKept(const std::vector<Entry>& before, std::string_view after,
                      std::string_view section, std::string_view key, std::string_view edit,
                      std::string_view content) {
     for (const Entry& entry : before) {
-        if (EqualIgnoringAnsiCase(entry.section, ini::TrimBlanks(section)) &&
-            EqualIgnoringAnsiCase(entry.key, ini::TrimBlanks(key))) {
+        if (EqualIgnoringAnsiCase(entry.section, text::TrimBlanks(section)) &&
+            EqualIgnoringAnsiCase(entry.key, text::TrimBlanks(key))) {
             continue;
         }
         const std::optional<std::string> now = ini::FindText(after, entry.section, entry.key);
@@ -70,7 +71,7 @@ void CheckEdits(std::string_view section, std::string_view key, std::string_view
         const std::string after = ini::WithText(content, section, key, text);
         CheckOthersKept(before, after, section, key, "writing a key", content);
         const std::optional<std::string> written =
-            ini::FindText(after, ini::TrimBlanks(section), ini::TrimBlanks(key));
+            ini::FindText(after, text::TrimBlanks(section), text::TrimBlanks(key));
         Require(written == ini::StoredText(text), "the written key reads back as its text",
                 Escaped(section) + "/" + Escaped(key) + "=" + Escaped(text) + " read " +
                     (written ? Escaped(*written) : "nothing") +
