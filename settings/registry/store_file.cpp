@@ -9,9 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -111,6 +109,8 @@ LONG LockStore(int fd) {
     }
 }
 
+// Appended piece by piece: GCC 12 at -O3 sees a false overlap (-Wrestrict)
+// in a chain of + on std::string.
 std::string BackupName(const StoreLocation& location, int attempt) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
