@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,9 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <map>
@@ -20,16 +17,26 @@
 #include <thread>
 #include <vector>
 
+#include "settings/posix_file.h"
+
 namespace windrake::registry {
 
 namespace {
+
+using posix::FileDescriptor;
+using posix::IsSymbolicLink;
+using posix::OpenForReading;
+using posix::ReadAll;
+using posix::ReplaceFile;
+using posix::SyncAndClose;
+using posix::SyncDirectory;
+using posix::WriteAll;
 
 constexpr mode_t kFileMode = 0600;
 constexpr mode_t kDirectoryMode = 0700;
 constexpr std::string_view kStoreSubdirectory = "/windrake/registry";
 // Tried names for one backup before giving up: name, name-2, ... name-N.
 constexpr int kBackupNameAttempts = 100;
-constexpr int kMaxLinkHops = 40;
 // How long a change waits for another process's lock, and its longest nap.
 constexpr auto kLockWait = std::chrono::seconds(3);
 constexpr auto kLongestLockPause = std::chrono::milliseconds(20);
@@ -37,28 +44,6 @@ constexpr auto kLongestLockPause = std::chrono::milliseconds(20);
 // change again without its times moving on, however coarse the clock that
 // stamps them (a few milliseconds on Linux, 2 s on FAT).
 constexpr std::time_t kSettledSeconds = 3;
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-    // Closes now and reports the error a close can carry (deferred write
-    // errors on some file systems).
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
 
 LONG StatusFromErrno(int error) {
     switch (error) {
@@ -82,20 +67,8 @@ LONG StatusFromErrno(int error) {
     }
 }
 
-std::optional<std::string> ConfigDirectory() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg != nullptr && xdg[0] == '/') return std::string(xdg);
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') return std::string(home) + "/.config";
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
-        found != nullptr && found->pw_dir != nullptr && found->pw_dir[0] == '/') {
-        return std::string(found->pw_dir) + "/.config";
-    }
-    return std::nullopt;
-}
+// The result of a call of the file layer.
+LONG Status(int error) { return error == 0 ? ERROR_SUCCESS : StatusFromErrno(error); }
 
 // Creates each missing directory of the path, owner-only whatever the umask
 // (one that took the owner's own rights would make the store unusable);
@@ -115,80 +88,9 @@ LONG EnsureDirectory(const std::string& path) {
     }
 }
 
-LONG WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return StatusFromErrno(errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return ERROR_SUCCESS;
-}
-
-LONG SyncAndClose(FileDescriptor& fd) {
-    if (::fsync(fd.Get()) != 0) return StatusFromErrno(errno);
-    if (fd.Close() != 0) return StatusFromErrno(errno);
-    return ERROR_SUCCESS;
-}
-
-std::string DirectoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The rename itself is only durable once the directory entry is on disk.
-void SyncDirectory(const std::string& directory) {
-    FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Valid()) ::fsync(dir.Get());
-}
-
-bool IsSymbolicLink(const std::string& path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
-}
-
-// The file a path finally names, following links, also to a file that does
-// not exist yet. Nothing for a loop of links or one that cannot be read.
-std::optional<std::string> FinalTarget(std::string path) {
-    for (int hops = 0; hops < kMaxLinkHops; ++hops) {
-        if (!IsSymbolicLink(path)) return path;
-        std::vector<char> link(PATH_MAX + 1);
-        const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
-        if (length < 0 || static_cast<std::size_t>(length) >= link.size()) return std::nullopt;
-        std::string next(link.data(), static_cast<std::size_t>(length));
-        path = next.front() == '/' ? next : DirectoryOf(path) + "/" + next;
-    }
-    return std::nullopt;
-}
-
-// Writes the new content beside the file the store path finally names and
-// renames it over that file, so that a crash or a full disk at any point
-// leaves the old or the new file, and a link to the store stays a link.
-LONG ReplaceAtomically(const StoreLocation& location, std::string_view text) {
-    const std::optional<std::string> target = FinalTarget(location.file);
-    if (!target) return ERROR_ACCESS_DENIED;
-    // Only one writer holds the lock, so a fixed name is safe, and a
-    // temporary file left by a killed writer is simply replaced.
-    const std::string temporary = *target + ".tmp";
-    ::unlink(temporary.c_str());
-    FileDescriptor fd(::open(temporary.c_str(),
-                             O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kFileMode));
-    if (!fd.Valid()) return StatusFromErrno(errno);
-    LONG status = ::fchmod(fd.Get(), kFileMode) == 0 ? ERROR_SUCCESS : StatusFromErrno(errno);
-    if (status == ERROR_SUCCESS) status = WriteAll(fd.Get(), text);
-    if (status == ERROR_SUCCESS) status = SyncAndClose(fd);
-    if (status == ERROR_SUCCESS && ::rename(temporary.c_str(), target->c_str()) != 0) {
-        status = StatusFromErrno(errno);
-    }
-    if (status != ERROR_SUCCESS) {
-        ::unlink(temporary.c_str());
-        return status;
-    }
-    SyncDirectory(DirectoryOf(*target));
-    return ERROR_SUCCESS;
+// Owner-only, through a link to the file it leads to.
+LONG ReplaceStore(const StoreLocation& location, std::string_view text) {
+    return Status(ReplaceFile(location.file, text, kFileMode));
 }
 
 // Waits for the store's lock a bounded time: a process stopped while it
@@ -207,6 +109,8 @@ LONG LockStore(int fd) {
     }
 }
 
+// Appended piece by piece: GCC 12 at -O3 sees a false overlap (-Wrestrict)
+// in a chain of + on std::string.
 std::string BackupName(const StoreLocation& location, int attempt) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -226,7 +130,7 @@ std::string BackupName(const StoreLocation& location, int attempt) {
 // `nameTaken` tells that another file already has the backup's name.
 LONG CopyStoreTo(const StoreLocation& location, const std::string& backup, bool& nameTaken) {
     nameTaken = false;
-    FileDescriptor source(::open(location.file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor source(OpenForReading(location.file));
     if (!source.Valid()) return StatusFromErrno(errno);
     FileDescriptor target(
         ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kFileMode));
@@ -241,9 +145,10 @@ LONG CopyStoreTo(const StoreLocation& location, const std::string& backup, bool&
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) status = StatusFromErrno(errno);
         if (got <= 0) break;
-        status = WriteAll(target.Get(), std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+        status = Status(
+            WriteAll(target.Get(), std::string_view(buffer.data(), static_cast<std::size_t>(got))));
     }
-    if (status == ERROR_SUCCESS) status = SyncAndClose(target);
+    if (status == ERROR_SUCCESS) status = Status(SyncAndClose(target));
     if (status != ERROR_SUCCESS) ::unlink(backup.c_str());
     return status;
 }
@@ -301,7 +206,7 @@ bool SameBytes(int a, int b) {
 // A backup of this very file made by an earlier run: the same file linked,
 // or a copy with the same bytes.
 std::optional<std::string> EarlierBackup(const StoreLocation& location) {
-    FileDescriptor store(::open(location.file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor store(OpenForReading(location.file));
     struct stat storeInfo {};
     if (!store.Valid() || ::fstat(store.Get(), &storeInfo) != 0) return std::nullopt;
     DIR* directory = ::opendir(location.directory.c_str());
@@ -463,7 +368,7 @@ std::shared_ptr<ParsedStore> EmptyStore(const StoreLocation& location) {
 // change is written); otherwise the tree stays remembered and shared.
 StoreRead ReadStore(const StoreLocation& location, bool forChange) {
     StoreRead read;
-    FileDescriptor fd(::open(location.file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    FileDescriptor fd(OpenForReading(location.file));
     if (!fd.Valid()) {
         if (errno != ENOENT) {
             read.status = StatusFromErrno(errno);
@@ -513,19 +418,11 @@ StoreRead ReadStore(const StoreLocation& location, bool forChange) {
         return read;
     }
 
-    // Read one byte past the limit to tell a file at the limit from a larger one.
     std::string text;
     text.reserve(std::min(static_cast<std::size_t>(info.st_size), kMaxStoreBytes) + 1);
-    std::vector<char> buffer(65536);
-    while (text.size() <= kMaxStoreBytes) {
-        const ssize_t got = ::read(fd.Get(), buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            read.status = StatusFromErrno(errno);
-            return read;
-        }
-        if (got == 0) break;
-        text.append(buffer.data(), static_cast<std::size_t>(got));
+    if (const int error = ReadAll(fd.Get(), kMaxStoreBytes, text); error != 0) {
+        read.status = StatusFromErrno(error);
+        return read;
     }
     if (text.size() > kMaxStoreBytes) {
         read.content = EmptyStore(location);
@@ -577,8 +474,7 @@ LONG ReplaceDamagedStore(const StoreLocation& location, const FileIdentity& iden
     LONG status = file.backup.empty() ? KeepDamagedStore(location, file.backup) : ERROR_SUCCESS;
     const bool keptAsBackup = status == ERROR_SUCCESS;
     if (keptAsBackup) {
-        status = IsSymbolicLink(location.file) ? ERROR_ACCESS_DENIED
-                                               : ReplaceAtomically(location, text);
+        status = IsSymbolicLink(location.file) ? ERROR_ACCESS_DENIED : ReplaceStore(location, text);
     }
     if (!file.reported) {
         file.reported = true;
@@ -611,14 +507,13 @@ LONG ReplaceDamagedStore(const StoreLocation& location, const FileIdentity& iden
 }  // namespace
 
 std::optional<StoreLocation> LocateStore(std::string_view rootName) {
-    const auto config = ConfigDirectory();
+    const auto config = posix::ConfigDirectory();
     if (!config) return std::nullopt;
     StoreLocation location;
     location.rootName = std::string(rootName);
     location.directory = *config + std::string(kStoreSubdirectory);
     location.file = location.directory + "/" + location.rootName + ".reg";
     location.lockFile = location.file + ".lock";
-    location.tempFile = location.file + ".tmp";
     return location;
 }
 
@@ -652,7 +547,7 @@ LONG ChangeStore(const StoreLocation& location, const StoreChange& change) {
     std::string text = FormatRegText(store.root);
     if (text.size() > kMaxStoreBytes) return ERROR_OUTOFMEMORY;
     status = store.damaged ? ReplaceDamagedStore(location, *read.identity, text)
-                           : ReplaceAtomically(location, text);
+                           : ReplaceStore(location, text);
     if (status != ERROR_SUCCESS) return status;
     store.damaged = false;
     store.firstDamagedLine = 0;

@@ -43,7 +43,6 @@ struct StoreLocation {
     std::string directory;  // ".../windrake/registry"
     std::string file;       // ".../windrake/registry/HKEY_CURRENT_USER.reg"
     std::string lockFile;   // file + ".lock"
-    std::string tempFile;   // file + ".tmp"
 };
 
 // None when neither XDG_CONFIG_HOME, HOME nor the password database names a

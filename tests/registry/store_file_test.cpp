@@ -559,7 +559,9 @@ TEST(FullDisk, AWriteThatDoesNotFitLeavesTheOldStore) {
     EXPECT_EQ(0, WEXITSTATUS(result)) << "the write did not report a full disk";
 
     EXPECT_EQ(before, ReadFile(StoreFile(area)));
-    EXPECT_FALSE(std::filesystem::exists(StoreFile(area) + ".tmp"));
+    for (const auto& entry : ListTree(StoreDirectory(area))) {
+        EXPECT_EQ(std::string::npos, entry.find(".tmp")) << "a temporary file was left: " << entry;
+    }
     EXPECT_EQ("old content", GetText("Software\\Before", "V"));
 }
 
