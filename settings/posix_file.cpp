@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <initializer_list>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -23,11 +24,19 @@ constexpr int kTemporaryNameAttempts = 100;
 constexpr std::size_t kReadChunk = 65536;
 constexpr std::string_view kTemporarySuffix = ".tmp";
 
+// Texts joined by appending them in turn: GCC 12 at -O3 reports a false
+// -Wrestrict inside chains of std::string's operator+.
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts) text += part;
+    return text;
+}
+
 // The temporary names of one target: ".name.PID-N.tmp" beside it.
 std::string TemporaryStem(const std::string& target) {
     const std::size_t slash = target.rfind('/');
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    return "." + name.substr(0, 100) + ".";
+    return Joined({".", std::string_view(name).substr(0, 100), "."});
 }
 
 // The writer's process id in a temporary name of the target, if it is one.
@@ -59,7 +68,7 @@ void RemoveAbandonedTemporaries(const std::string& target) {
     while (const dirent* entry = ::readdir(listing)) {
         const std::optional<pid_t> owner = TemporaryOwner(entry->d_name, stem);
         if (owner && ::kill(*owner, 0) == -1 && errno == ESRCH) {
-            ::unlink((directory + "/" + entry->d_name).c_str());
+            ::unlink(Joined({directory, "/", entry->d_name}).c_str());
         }
     }
     ::closedir(listing);
@@ -71,9 +80,9 @@ std::optional<std::pair<std::string, int>> CreateTemporaryBeside(const std::stri
                                                                  mode_t mode) {
     static unsigned serial = 0;
     const std::string stem =
-        DirectoryOf(target) + "/" + TemporaryStem(target) + std::to_string(::getpid()) + "-";
+        Joined({DirectoryOf(target), "/", TemporaryStem(target), std::to_string(::getpid()), "-"});
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
-        std::string temporary = stem + std::to_string(++serial) + std::string(kTemporarySuffix);
+        std::string temporary = Joined({stem, std::to_string(++serial), kTemporarySuffix});
         const int fd =
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0) return std::make_pair(std::move(temporary), fd);
@@ -206,7 +215,7 @@ std::optional<std::string> FinalTarget(std::string path) {
         const ssize_t length = ::readlink(path.c_str(), link.data(), link.size());
         if (length <= 0 || static_cast<std::size_t>(length) >= link.size()) return std::nullopt;
         std::string next(link.data(), static_cast<std::size_t>(length));
-        path = next.front() == '/' ? next : DirectoryOf(path) + "/" + next;
+        path = next.front() == '/' ? next : Joined({DirectoryOf(path), "/", next});
     }
     return std::nullopt;
 }
@@ -238,7 +247,7 @@ int ReplaceFile(const std::string& path, std::string_view bytes, std::optional<m
 
 std::optional<std::string> ConfigDirectory() {
     if (auto config = AbsoluteFromEnvironment("XDG_CONFIG_HOME")) return config;
-    if (auto home = HomeDirectory()) return *home + "/.config";
+    if (auto home = HomeDirectory()) return Joined({*home, "/.config"});
     return std::nullopt;
 }
 
