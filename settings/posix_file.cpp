@@ -23,11 +23,15 @@ constexpr int kTemporaryNameAttempts = 100;
 constexpr std::size_t kReadChunk = 65536;
 constexpr std::string_view kTemporarySuffix = ".tmp";
 
-// The temporary names of one target: ".name.PID-N.tmp" beside it.
+// The temporary names of one target: ".name.PID-N.tmp" beside it. Appended
+// piece by piece: GCC 12 at -O3 sees a false overlap (-Wrestrict) in a chain
+// of + on std::string.
 std::string TemporaryStem(const std::string& target) {
     const std::size_t slash = target.rfind('/');
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    return "." + name.substr(0, 100) + ".";
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    std::string stem = ".";
+    stem.append(target, start, 100).append(".");
+    return stem;
 }
 
 // The writer's process id in a temporary name of the target, if it is one.
