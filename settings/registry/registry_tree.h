@@ -3,15 +3,15 @@
 // and raw bytes. Lookups go by case-folded names while the spelling first
 // given is what gets written. Children are kept in the order of their folded
 // names, values in the order they were first set, as the registry lists them.
-// Finding, setting or removing a value takes constant time whatever the key holds, so
-// that reading a store is linear in its size.
+// Finding, setting or removing a value takes constant time whatever the key
+// holds, so that reading a store is linear in its size.
 
+#include <cstddef>
 #include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "settings/registry/key_names.h"
@@ -33,7 +33,6 @@ RegistryValue MakeValue(DWORD type, std::string data);
 class RegistryKey {
 public:
     struct NamedValue {
-        std::string folded;
         std::string name;
         RegistryValue value;
 
@@ -73,10 +72,21 @@ public:
 
 private:
     std::string name_;
+    // An open-addressing table over values_ (linear probing, at most half
+    // full, a power of two long or empty): far smaller than a node-based map
+    // for keys of many values, and list entries stay put when others are
+    // added or removed.
+    struct IndexSlot {
+        std::size_t hash = 0;  // of the folded name, never 0 in a used slot
+        std::list<NamedValue>::iterator value;
+    };
+    // The slot that holds the name, or the free slot where it would go.
+    std::size_t FindSlot(std::string_view name, std::size_t hash) const;
+    void GrowIndex();
+    void EraseSlot(std::size_t slot);
+
     std::list<NamedValue> values_;
-    // Folded name -> its entry in values_ (list entries stay put when others
-    // are added or removed).
-    std::unordered_map<std::string, std::list<NamedValue>::iterator> valueIndex_;
+    std::vector<IndexSlot> valueIndex_;
     std::map<std::string, std::unique_ptr<RegistryKey>> children_;
 };
 
