@@ -1,9 +1,5 @@
 #include "win32/main_form.h"
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "win32/about_box.h"
@@ -46,23 +42,6 @@ constexpr int kMainListId = 103;
 constexpr int kDetailListId = 104;
 constexpr int kLanguageId = 105;
 
-constexpr UINT kFirstPaintDone = WM_APP + 1;
-
-bool FirstPaintAsked() {
-    const char* asked = std::getenv("WINDRAKE_REPORT_FIRST_PAINT");
-    return asked != nullptr && std::strcmp(asked, "1") == 0;
-}
-
-// Microseconds since the Unix epoch, the clock the benchmark script reads.
-long long WallClockMicroseconds() {
-    FILETIME now{};
-    GetSystemTimePreciseAsFileTime(&now);
-    const unsigned long long ticks =
-        (static_cast<unsigned long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
-    constexpr unsigned long long kUnixEpochTicks = 116444736000000000ULL;
-    return static_cast<long long>((ticks - kUnixEpochTicks) / 10);
-}
-
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXA windowClass{};
     if (GetClassInfoExA(instance, kClassName, &windowClass)) return;
@@ -84,7 +63,7 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-TForm1::TForm1() : firstPaintAsked_(FirstPaintAsked()) {
+TForm1::TForm1() {
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     RegisterWindowClass(instance, &TForm1::WindowProcedure);
     const SIZE outer = OuterSize(kClientWidth, kClientHeight, kStyle, kExtendedStyle);
@@ -184,6 +163,7 @@ LRESULT CALLBACK TForm1::WindowProcedure(HWND window, UINT message, WPARAM wPara
 }
 
 LRESULT TForm1::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (firstPaint_.Observe(window, message)) return 0;
     switch (message) {
         case WM_COMMAND:
             Command(LOWORD(wParam), HIWORD(wParam));
@@ -207,21 +187,6 @@ LRESULT TForm1::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         case WM_SETFOCUS:
             if (focus_ != nullptr) SetFocus(focus_);
-            return 0;
-        case WM_PAINT:
-            if (firstPaintAsked_) {
-                firstPaintAsked_ = false;
-                PostMessageA(handle_, kFirstPaintDone, 0, 0);
-            }
-            break;
-        case kFirstPaintDone:
-            // The controls paint after the window: all of it is drawn once
-            // nothing is left to update.
-            RedrawWindow(handle_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-            GdiFlush();
-            std::printf("first-paint-us %lld\n", WallClockMicroseconds());
-            std::fflush(stdout);
-            PostQuitMessage(0);
             return 0;
         case WM_DESTROY:
             handle_ = nullptr;
