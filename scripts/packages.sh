@@ -8,9 +8,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-li
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool openbox x11-apps x11-utils imagemagick desktop-file-utils)
 # The Windows build and its tests under Wine: the POSIX-threads MinGW-w64
-# compiler, GoogleTest's sources to compile for Windows, and Wine's 64-bit
-# loader (its wineserver and DLLs come with it as libwine).
-WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64)
+# compiler, GoogleTest's sources to compile for Windows, Wine's 64-bit loader
+# (its wineserver and DLLs come with it as libwine), the private X server and
+# key tool of the window's end-to-end run, and zip for scripts/package-windows.
+WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64
+                       xvfb xauth xdotool x11-utils imagemagick zip)
 
 ensure_packages() {
     local missing=() pkg
