@@ -12,5 +12,7 @@ inline constexpr int kRepetitions = 9;
 
 void RegisterCapacityBenchmarks(std::vector<SpeedGoal>& goals);
 void RegisterNumberTextBenchmarks(std::vector<SpeedGoal>& goals);
+// Off Windows only, where the registry store is this project's own.
+void RegisterStoreBenchmarks(std::vector<SpeedGoal>& goals);
 
 }  // namespace windrake::bench

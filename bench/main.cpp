@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
     std::vector<windrake::bench::SpeedGoal> goals;
     windrake::bench::RegisterCapacityBenchmarks(goals);
     windrake::bench::RegisterNumberTextBenchmarks(goals);
+#ifndef _WIN32
+    windrake::bench::RegisterStoreBenchmarks(goals);
+#endif
 
     windrake::bench::GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

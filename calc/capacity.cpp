@@ -26,7 +26,7 @@ CapacityRow RowAt(std::int64_t h, double s, double C0) {
 }  // namespace
 
 double RowDiameter(std::int64_t h) {
-    return static_cast<double>(static_cast<Extended>(h) / 100.0L);
+    return static_cast<double>(static_cast<Extended>(h) / Extended(100.0));
 }
 
 std::string RowLabel(std::int64_t h) {

@@ -1,24 +1,17 @@
 // The two operations the parser and the formatters share: scaling by a power
 // of ten and expanding a value into its decimal digit string.
 
-#include <cstring>
+#include "calc/decimal_scaling.h"
 
-#include "calc/decimal_steps.h"
-#include "calc/number_text.h"
-#include "calc/power_of_ten.h"
+#include <cstring>
+#include <limits>
 
 namespace windrake {
-
-namespace {
-
-constexpr std::int32_t kScaleLimit = 5120;
-
-}  // namespace
 
 Extended ScaleByPowerOfTen(Extended v, std::int32_t n) {
     if (n == 0) return v;
     if (n >= kScaleLimit) return std::numeric_limits<Extended>::infinity();
-    if (n <= -kScaleLimit) return 0.0L;
+    if (n <= -kScaleLimit) return Extended(0.0);
 
     const bool divide = n < 0;
     const std::int32_t m = divide ? -n : n;
@@ -39,12 +32,12 @@ DecimalDigits ExpandDigits(Extended m) {
     DecimalDigits out{};
     // Zero, infinities and NaN have no digits; they would never settle in
     // [1, 16). They give 18 zeros, as the scientific form writes zero.
-    if (!std::isfinite(m) || m == 0) {
+    if (!extended::IsFinite(m) || m == 0) {
         std::memset(out.digits, '0', 18);
         out.count = 18;
         return out;
     }
-    const decimal::Expansion expansion = decimal::Expand(std::fabs(m), out.digits);
+    const decimal::Expansion expansion = decimal::Expand(extended::Abs(m), out.digits);
     out.count = expansion.count;
     out.exponent = expansion.exponent;
     out.digits[out.count] = '\0';

@@ -7,11 +7,19 @@ namespace windrake {
 namespace extended {
 
 void ThrowFault(Extended result) {
-    if (std::isnan(result)) throw EInvalidOp();
+    if (IsNaN(result)) throw EInvalidOp();
     throw EOverflow();
 }
 
 }  // namespace extended
+
+#if WINDRAKE_SOFT_EXTENDED
+
+// The software type keeps no state; only the hardware's double arithmetic
+// depends on the rounding mode.
+void StartFloatingPointEnvironment() { std::fesetround(FE_TONEAREST); }
+
+#else
 
 void StartFloatingPointEnvironment() {
     std::uint16_t word = kDefaultControlWord;
@@ -24,5 +32,7 @@ std::uint16_t CurrentControlWord() {
     __asm__ volatile("fnstcw %0" : "=m"(word));
     return word;
 }
+
+#endif
 
 }  // namespace windrake

@@ -3,10 +3,11 @@
 // half away from zero; the result can differ from rounding the exact value,
 // and that difference is part of the stored format.
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
-#include "calc/decimal_steps.h"
+#include "calc/decimal_scaling.h"
 #include "calc/number_text.h"
 #include "calc/power_of_ten.h"
 
@@ -30,7 +31,7 @@ bool IncrementDigits(char* digits, std::size_t last) {
 }
 
 std::string NonFinite(Extended v, std::size_t width) {
-    const char* word = std::isnan(v) ? "Nan" : (std::signbit(v) ? "-Inf" : "+Inf");
+    const char* word = extended::IsNaN(v) ? "Nan" : (extended::SignBit(v) ? "-Inf" : "+Inf");
     const std::size_t length = std::strlen(word);
     std::string out(width > length ? width - length : 0, ' ');
     out += word;
@@ -39,7 +40,7 @@ std::string NonFinite(Extended v, std::size_t width) {
 
 // The sign bit of a finite value. A comparison answers for every value but
 // zero; only zero needs the sign bit itself, whose test stalls the unit.
-bool Negative(Extended v) { return v != 0 ? v < 0 : std::signbit(v); }
+bool Negative(Extended v) { return v != 0 ? v < 0 : extended::SignBit(v); }
 
 // The scientific form with q significant digits in a field of width w.
 [[gnu::always_inline]] inline std::string ScientificForm(Extended v, int q, int width) {
@@ -48,7 +49,7 @@ bool Negative(Extended v) { return v != 0 ? v < 0 : std::signbit(v); }
     if (v == 0) {
         std::memset(digits, '0', static_cast<std::size_t>(q));
     } else {
-        exponent = decimal::Expand(std::fabs(v), digits).exponent;
+        exponent = decimal::Expand(extended::Abs(v), digits).exponent;
         if (digits[q] >= '5' && IncrementDigits(digits, static_cast<std::size_t>(q - 1))) {
             digits[0] = '1';
             ++exponent;
@@ -74,13 +75,6 @@ bool Negative(Extended v) { return v != 0 ? v < 0 : std::signbit(v); }
     p += 4;
     return std::string(text, p);
 }
-
-// 10^0 … 10^19.
-constexpr std::uint64_t kTenToInteger[20] = {
-    1ULL, 10ULL, 100ULL, 1000ULL, 10000ULL, 100000ULL, 1000000ULL, 10000000ULL,
-    100000000ULL, 1000000000ULL, 10000000000ULL, 100000000000ULL, 1000000000000ULL,
-    10000000000000ULL, 100000000000000ULL, 1000000000000000ULL, 10000000000000000ULL,
-    100000000000000000ULL, 1000000000000000000ULL, 10000000000000000000ULL};
 
 // The digit string of n without its last `Dropped` digits, rounded half up
 // on the first digit dropped alone: the digits after it never count, as in
@@ -156,24 +150,19 @@ std::string FixedFromInteger(bool negative, std::uint64_t n, int count, int inte
         return out;
     }
 
-    char digits[24];
-    constexpr std::uint64_t kTenTo8 = 100000000;
-    const auto top = static_cast<std::uint32_t>(kept / (kTenTo8 * kTenTo8));  // < 10^4
-    decimal::WriteEightDigits(static_cast<std::uint32_t>(kept / kTenTo8 % kTenTo8), digits + 4);
-    decimal::WriteEightDigits(static_cast<std::uint32_t>(kept % kTenTo8), digits + 12);
-    std::memcpy(digits, decimal::kDigitPairs + 2 * (top / 100), 2);
-    std::memcpy(digits + 2, decimal::kDigitPairs + 2 * (top % 100), 2);
-    const char* const first = digits + 20 - width;
+    // The kept digits (width ≤ 19, so kept < 10^19) as exactly 19
+    // characters, leading zeros included; the text takes the last `width`.
+    char digits[19];
+    decimal::WriteDigits(kept, digits, 19);
+    const char* const first = digits + 19 - width;
 
     char text[64];
     char* end = text;
     if (negative) *end++ = '-';
-    std::memcpy(end, first, 20);
-    end += integerWidth;
+    end = std::copy_n(first, integerWidth, end);
     if (d > 0) {
         *end++ = '.';
-        std::memcpy(end, first + integerWidth, 20);
-        end += d;
+        end = std::copy_n(first + integerWidth, d, end);
     }
     out.assign(text, end);
     return out;
@@ -191,16 +180,16 @@ std::string IntegerText(Int v) {
 std::string FormatReal(Extended v) {
     constexpr int kDigits = 15;
     constexpr int kWidth = 23;
-    if (!std::isfinite(v)) return NonFinite(v, kWidth);
+    if (!extended::IsFinite(v)) return NonFinite(v, kWidth);
     return ScientificForm(v, kDigits, kWidth);
 }
 
 std::string FormatFixed(Extended v, std::int32_t decimals) {
-    if (!std::isfinite(v)) return NonFinite(v, 0);
+    if (!extended::IsFinite(v)) return NonFinite(v, 0);
     const std::size_t d = static_cast<std::size_t>(
         decimals < 0 ? 0 : (decimals > kMaxDecimals ? kMaxDecimals : decimals));
-    const Extended magnitude = std::fabs(v);
-    constexpr Extended kTwoTo120 = 0x1p120L;
+    const Extended magnitude = extended::Abs(v);
+    const Extended kTwoTo120 = 0x1p120;
     if (magnitude >= kTwoTo120) return ScientificForm(v, 2, 0);
 
     // digits[0] is a spare place for a carry out of the integer part; the
@@ -210,7 +199,7 @@ std::string FormatFixed(Extended v, std::int32_t decimals) {
     std::size_t available = 0;  // integer digits and decimals filled in
     if (magnitude < 10) {
         // Below 10 the product cannot overflow.
-        const std::uint64_t n = decimal::RoundToInteger(magnitude * kTenToSmall[17]);
+        const std::uint64_t n = extended::RoundToInteger(magnitude * kTenToSmall[17]);
         integerDigits = n >= 1'000'000'000'000'000'000ULL ? 2 : 1;
         available = integerDigits + 17;
         if (d < 17) {
@@ -264,11 +253,12 @@ std::string FormatInteger(std::int32_t v) { return IntegerText(v); }
 std::string FormatInteger(std::int64_t v) { return IntegerText(v); }
 
 std::int64_t TruncToInt64(Extended v) {
-    // -2^63 - 1 and 2^63 are both exact in extended; everything strictly
-    // between them truncates into the signed 64-bit range.
-    constexpr Extended kBelowMin = -0x8000000000000001p0L;
-    constexpr Extended kAboveMax = 0x8000000000000000p0L;
-    if (!(v > kBelowMin && v < kAboveMax)) throw EInvalidOp();
+    // Exactly the values from -2^63 up to, not including, 2^63 truncate into
+    // the signed 64-bit range: at that magnitude the extended spacing is 1,
+    // so no value lies between -2^63 - 1 and -2^63.
+    const Extended kMin = -0x1p63;
+    const Extended kAboveMax = 0x1p63;
+    if (!(v >= kMin && v < kAboveMax)) throw EInvalidOp();
     return static_cast<std::int64_t>(v);
 }
 

@@ -5,14 +5,17 @@
 #include <cstring>
 #include <limits>
 
-#include "calc/decimal_steps.h"
+#include "calc/decimal_scaling.h"
 #include "calc/number_text.h"
+#include "calc/power_of_ten.h"
+#include "calc/text_characters.h"
 
 namespace windrake {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using text::HexDigitValue;
+using text::IsDigit;
 
 // 1-based position of index i (the end of the text is length + 1). A text
 // longer than the position type can count reports the last countable place.
@@ -28,17 +31,8 @@ std::size_t SkipSpaces(std::string_view text) {
     return i;
 }
 
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
-
-// Digits eight characters at a time, read as one 64-bit word whose lowest
-// byte is the first character.
-constexpr std::uint64_t kPowersOfTen[9] = {
-    1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+// Digits are read eight characters at a time, as one 64-bit word whose
+// lowest byte is the first character.
 
 // How many of eight characters (the first in the lowest byte) are "0" to
 // "9" before the first other one. A byte is a digit exactly when its high
@@ -97,7 +91,7 @@ public:
                 // The n digits move to the top bytes and "0"s fill the rest:
                 // the same eight-digit value.
                 if (n < 8) eight = (eight << (8 * (8 - n))) | (0x3030303030303030ull >> (8 * n));
-                whole_ = whole_ * kPowersOfTen[n] + EightDigitsValue(eight);
+                whole_ = whole_ * kTenToInteger[static_cast<std::size_t>(n)] + EightDigitsValue(eight);
                 digits_ += n;
                 i += static_cast<std::size_t>(n);
                 if (n < 8) return i;
@@ -114,7 +108,7 @@ public:
             ++i;
         }
         for (; i < end && IsDigit(text[i]); ++i) {
-            value_ = extended::Mul(value_, 10.0L);
+            value_ = extended::Mul(value_, Extended(10.0));
             value_ = extended::Add(value_, static_cast<Extended>(text[i] - '0'));
         }
         return i;
@@ -128,7 +122,7 @@ private:
     std::uint64_t whole_ = 0;
     int digits_ = 0;
     bool wide_ = false;
-    Extended value_ = 0.0L;
+    Extended value_ = Extended(0.0);
 };
 
 }  // namespace
@@ -141,7 +135,7 @@ RealParse ParseReal(std::string_view text) {
         negative = text[i] == '-';
         ++i;
     }
-    if (i == end) return {0.0L, PositionOf(i)};
+    if (i == end) return {Extended(0.0), PositionOf(i)};
 
     // Mantissa: the digits before and after the one "." form one whole number.
     MantissaReader mantissa;
@@ -177,8 +171,8 @@ RealParse ParseReal(std::string_view text) {
     }
 
     std::int64_t scale = exponent - decimals;
-    if (scale > 5120) scale = 5120;
-    if (scale < -5120) scale = -5120;
+    if (scale > kScaleLimit) scale = kScaleLimit;
+    if (scale < -kScaleLimit) scale = -kScaleLimit;
     Extended value = decimal::Scale(m, static_cast<std::int32_t>(scale));
     if (negative) value = -value;
     return {value, 0};

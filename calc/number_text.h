@@ -42,18 +42,4 @@ std::string FormatInteger(std::int64_t v);
 // infinity and for a NaN.
 std::int64_t TruncToInt64(Extended v);
 
-// v × 10^n with at most three roundings by tabulated constants. n ≥ 5120
-// gives +infinity and n ≤ −5120 gives +0, whatever v is; EOverflow for a
-// finite product beyond the extended range.
-Extended ScaleByPowerOfTen(Extended v, std::int32_t n);
-
-// The shortest exact digit string of a positive extended value as the
-// formatters see it: 18 or 19 digits and the decimal exponent of the first.
-struct DecimalDigits {
-    char digits[20];  // zero-terminated
-    int count;        // 18 or 19
-    int exponent;
-};
-DecimalDigits ExpandDigits(Extended m);
-
 }  // namespace windrake

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "calc/number_text.h"
+#include "settings/registry_key_holder.h"
 #include "settings/setting_text.h"
 
 namespace windrake::IniMgr {
@@ -29,22 +30,6 @@ constexpr char kCreateKeyFailedCaption[] = "Error accessing REGEDIT";
 bool IsHexInteger(const SettingDescriptor& descriptor) {
     return (descriptor.KindFlags & ifHex) != 0 && IsIntegerKind(descriptor.KindFlags & kKindMask);
 }
-
-// Closes the key on every path out, the conversion error of a write included.
-class OpenKey {
-public:
-    OpenKey() = default;
-    ~OpenKey() {
-        if (key_ != nullptr) RegCloseKey(key_);
-    }
-    OpenKey(const OpenKey&) = delete;
-    OpenKey& operator=(const OpenKey&) = delete;
-    PHKEY Out() { return &key_; }
-    HKEY Get() const { return key_; }
-
-private:
-    HKEY key_ = nullptr;
-};
 
 HKEY RootHandle() {
     switch (RegistryRoot()) {
@@ -82,7 +67,21 @@ bool QueryText(char* buffer, DWORD capacity, Query query) {
     return true;
 }
 
+// RegQueryValueA hands out the unnamed value's bytes whatever their type, so
+// the type is asked for on its own. A key without an unnamed value reads as
+// the empty text, as RegQueryValueA has it.
+bool UnnamedValueIsText(const std::string& path) {
+    RegistryKeyHolder key;
+    if (RegOpenKeyExA(RootHandle(), path.c_str(), 0, KEY_READ, key.Out()) != ERROR_SUCCESS) {
+        return true;  // the query finds nothing either
+    }
+    DWORD type = REG_NONE;
+    const LONG result = RegQueryValueExA(key.Get(), nullptr, nullptr, &type, nullptr, nullptr);
+    return result != ERROR_SUCCESS || type == REG_SZ;
+}
+
 bool ReadLegacy(const std::string& path, char* buffer, DWORD capacity) {
+    if (!UnnamedValueIsText(path)) return false;
     return QueryText(buffer, capacity, [&](char* data, DWORD* size) {
         LONG longSize = static_cast<LONG>(*size);
         const LONG result = RegQueryValueA(RootHandle(), path.c_str(), data, &longSize);
@@ -93,7 +92,7 @@ bool ReadLegacy(const std::string& path, char* buffer, DWORD capacity) {
 
 bool ReadNamed(const SettingDescriptor& descriptor, const std::string& path, char* buffer,
                DWORD capacity) {
-    OpenKey key;
+    RegistryKeyHolder key;
     if (RegOpenKeyExA(RootHandle(), path.c_str(), 0, KEY_READ, key.Out()) != ERROR_SUCCESS) {
         return false;
     }
@@ -119,7 +118,7 @@ bool ReadNamed(const SettingDescriptor& descriptor, const std::string& path, cha
 }
 
 void WriteLegacy(const std::string& path, const char* text) {
-    OpenKey key;
+    RegistryKeyHolder key;
     if (path.size() > kMaxKeyPathLength ||
         RegCreateKeyA(RootHandle(), path.c_str(), key.Out()) != ERROR_SUCCESS) {
         MessageBoxA(nullptr, kCreateKeyFailedText, kCreateKeyFailedCaption, MB_OK);
@@ -141,7 +140,7 @@ DWORD DwordOf(const SettingDescriptor& descriptor, const char* text) {
 
 void WriteNamed(const SettingDescriptor& descriptor, const std::string& path, const char* text) {
     if (path.size() > kMaxKeyPathLength) return;
-    OpenKey key;
+    RegistryKeyHolder key;
     DWORD disposition = 0;
     char noClass[] = "";
     if (RegCreateKeyExA(RootHandle(), path.c_str(), 0, noClass, REG_OPTION_NON_VOLATILE,

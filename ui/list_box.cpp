@@ -2,13 +2,17 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 
 #include "ui/tab_stop_delegate.h"
 
 namespace windrake::ui {
 
 ListBox::ListBox(int tabWidth, int itemHeight, QWidget* parent)
-    : QListWidget(parent), delegate_(new TabStopDelegate(tabWidth, itemHeight, this)) {
+    : QListWidget(parent),
+      delegate_(new TabStopDelegate(tabWidth, itemHeight, this)),
+      itemHeight_(itemHeight) {
     setItemDelegate(delegate_);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -26,6 +30,29 @@ int ListBox::SelectedIndex() const {
 void ListBox::AddItem(const QString& text) { addItem(text); }
 
 void ListBox::ClearItems() { clear(); }
+
+void ListBox::paintEvent(QPaintEvent* event) {
+    QListWidget::paintEvent(event);
+    if (count() != 0 || !hasFocus()) return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = QRect(0, 0, viewport()->width(), itemHeight_);
+    focus.backgroundColor = palette().color(QPalette::Base);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
+// With no rows the view has nothing of its own to repaint when the focus
+// comes or goes.
+void ListBox::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    viewport()->update();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    viewport()->update();
+}
 
 // A click counts even when it lands on the selected row or below the rows,
 // so that the detail rows follow texts edited since the last selection.

@@ -26,6 +26,10 @@ signals:
     void UserSelected();
 
 protected:
+    // An empty list that has the focus shows it where its first row would be.
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -33,6 +37,7 @@ protected:
 
 private:
     TabStopDelegate* delegate_;
+    int itemHeight_;
 };
 
 }  // namespace windrake::ui

@@ -1,12 +1,24 @@
 // windrake: the spool line capacity window.
 
+#include <cstdio>
+#include <string_view>
+
 #include "calc/extended.h"
 #include "settings/IniMgr.h"
 #include "ui/program.h"
 #include "ui/settings_unit.h"
 #include "ui/windrake_application.h"
+#include "windrake/version.h"
 
 int main(int argc, char** argv) {
+    // Answered before the application object exists, so that it needs no
+    // display and neither reads nor writes the settings.
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--version") {
+            std::printf("windrake %s\n", windrake::kVersion);
+            return 0;
+        }
+    }
     // Before anything computes with a real.
     windrake::StartFloatingPointEnvironment();
     windrake::ui::WindrakeApplication app(argc, argv);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -32,6 +33,8 @@ constexpr FormDesign kDesign{design::kName.data(), design::kCaption.data(), desi
 constexpr Qt::WindowFlags kBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                     Qt::WindowCloseButtonHint;
+constexpr int kUnlimitedText = std::numeric_limits<int>::max();
+
 void Place(QWidget* control, const char* name, Bounds bounds) {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
@@ -151,6 +154,8 @@ TForm1::TForm1(QWidget* parent)
     PlaceLabel(lbDiamCapa2, "lbDiamCapa2", design::lbDiamCapa2);
     PlaceLabel(lbLanguage, "lbLanguage", design::lbLanguage);
 
+    // A pasted text of any length reaches the parser whole.
+    for (QLineEdit* edit : {edKapacitet, edDiameter}) edit->setMaxLength(kUnlimitedText);
     Place(edKapacitet, "edKapacitet", design::edKapacitet);
     edKapacitet->setText(QText(design::kCapacityText));
     Place(edDiameter, "edDiameter", design::edDiameter);
@@ -190,6 +195,8 @@ TForm1::TForm1(QWidget* parent)
             [this] { RunHandler([this] { cbLanguageChange(); }); });
 
     RunHandler([this] { FormCreate(); });
+    // As focus arriving by Tab would leave it: typing replaces the capacity.
+    edKapacitet->selectAll();
 }
 
 TForm1::~TForm1() = default;

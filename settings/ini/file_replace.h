@@ -1,32 +1,24 @@
 #pragma once
-// Whole-file reading and all-or-nothing replacement. A replacement is written
-// to a new file beside the old one, flushed to the disk and renamed over it,
-// so a crash or a full disk at any moment leaves either the old file or the
-// new one, never a mix; a replacement that fails leaves the old file as it
-// was.
+// The INI files on disk, over the shared file layer (settings/posix_file.h):
+// whole-file reading, and all-or-nothing replacement that keeps a symbolic
+// link leading to the file, and an existing file's permission bits and,
+// where allowed, its owner.
 
 #include <filesystem>
-#include <string>
 #include <string_view>
+
+#include "settings/posix_file.h"
 
 namespace windrake::ini {
 
-enum class FileState {
-    kMissing,     // no such file
-    kRead,        // bytes hold the whole file
-    kUnreadable,  // present but not a readable regular file
-};
+using posix::FileContent;
+using posix::FileState;
 
-struct FileContent {
-    FileState state = FileState::kMissing;
-    std::string bytes;
-};
-
+// No size limit: the file is read as it stands.
 FileContent ReadWholeFile(const std::filesystem::path& path);
 
-// A symbolic link keeps leading to the file, and an existing file keeps its
-// permission bits and, where allowed, its owner. A file without any write
-// permission bit is read-only and is not replaced, whoever asks.
+// A file that is not a regular file, or has no write permission bit at all
+// (read-only), is not replaced, whoever asks.
 bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace windrake::ini

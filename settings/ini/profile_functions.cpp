@@ -9,6 +9,7 @@
 #include <system_error>
 #include <vector>
 
+#include "calc/text_characters.h"
 #include "settings/ini/file_replace.h"
 #include "settings/ini/profile_location.h"
 #include "settings/ini/profile_text.h"
@@ -76,7 +77,7 @@ DWORD GetProfileText(LPCSTR section, LPCSTR key, LPCSTR defaultText, LPSTR buffe
             return CopyText(*text, buffer, size);
         }
     }
-    return CopyText(TrimTrailingBlanks(defaultText != nullptr ? defaultText : ""), buffer, size);
+    return CopyText(windrake::text::TrimTrailingBlanks(defaultText != nullptr ? defaultText : ""), buffer, size);
 }
 
 BOOL WriteProfileText(LPCSTR section, LPCSTR key, LPCSTR text, LPCSTR fileName) {
@@ -114,7 +115,7 @@ DWORD GetPrivateProfileStringA(LPCSTR section, LPCSTR key, LPCSTR defaultText, L
         // any file that cannot be read.
         buffer[0] = '\0';
         if (section == nullptr || key == nullptr) return 0;
-        return CopyText(TrimTrailingBlanks(defaultText != nullptr ? defaultText : ""), buffer,
+        return CopyText(windrake::text::TrimTrailingBlanks(defaultText != nullptr ? defaultText : ""), buffer,
                         size);
     }
 }

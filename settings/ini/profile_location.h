@@ -2,15 +2,12 @@
 // Where a profile file lives. A name with a directory names that file (a
 // relative one from the current directory); a name without one names a file
 // in the user's configuration directory, which takes the place of the
-// Windows directory: $XDG_CONFIG_HOME when it is an absolute path, otherwise
-// ~/.config.
+// Windows directory (posix::ConfigDirectory).
 
 #include <filesystem>
 #include <optional>
 
 namespace windrake::ini {
-
-std::optional<std::filesystem::path> ConfigDirectory();
 
 struct ProfileLocation {
     std::filesystem::path file;

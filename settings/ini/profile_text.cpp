@@ -3,20 +3,20 @@
 #include <cstddef>
 #include <set>
 
+#include "calc/text_characters.h"
 #include "settings/ansi_case.h"
 
 namespace windrake::ini {
 
 namespace {
 
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-constexpr std::size_t npos = std::string_view::npos;
+using text::TrimBlanks;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr std::size_t npos = std::string_view::npos;
 
 // A byte-order mark is no part of the first line; it stays where it is.
 std::size_t BodyStart(std::string_view content) {
-    return content.starts_with(kUtf8Mark) ? kUtf8Mark.size() : 0;
+    return content.starts_with(text::kUtf8ByteOrderMark) ? text::kUtf8ByteOrderMark.size() : 0;
 }
 
 struct Line {
@@ -117,8 +117,14 @@ std::string_view LineEnd(std::string_view content) {
     return "\n";
 }
 
-bool EndsLine(std::string_view content, std::size_t end) {
-    return end == BodyStart(content) || content[end - 1] == '\n';
+// What must come before a line added after the one that ends at `end`:
+// nothing when that line has its line end; the LF that a lone CR at the end
+// of the file was waiting for, so that the CR stays a line end and never
+// becomes part of the text before it; otherwise the file's own line end.
+std::string_view LineBreakAt(std::string_view content, std::size_t end) {
+    if (end == BodyStart(content) || content[end - 1] == '\n') return {};
+    if (content[end - 1] == '\r') return "\n";
+    return LineEnd(content);
 }
 
 std::string KeyLine(std::string_view key, std::string_view text) {
@@ -136,16 +142,6 @@ std::string HeaderLine(std::string_view section) {
 }
 
 }  // namespace
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-    return TrimTrailingBlanks(text);
-}
-
-std::string_view TrimTrailingBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 std::string_view StoredText(std::string_view rawValue) {
     std::string_view text = TrimBlanks(rawValue);
@@ -222,14 +218,14 @@ std::string WithText(std::string_view content, std::string_view section, std::st
     if (place.header) {
         const Line& after = place.lines[place.lastKeyOrHeader];
         out.append(content.substr(0, after.end));
-        if (!EndsLine(content, after.end)) out.append(lineEnd);
+        out.append(LineBreakAt(content, after.end));
         out.append(KeyLine(key, text));
         out.append(lineEnd);
         out.append(content.substr(after.end));
         return out;
     }
     out.append(content);
-    if (!EndsLine(content, content.size())) out.append(lineEnd);
+    out.append(LineBreakAt(content, content.size()));
     out.append(HeaderLine(section));
     out.append(lineEnd);
     out.append(KeyLine(key, text));

@@ -19,9 +19,6 @@
 
 namespace windrake::ini {
 
-std::string_view TrimBlanks(std::string_view text);
-std::string_view TrimTrailingBlanks(std::string_view text);
-
 // A stored text as the reader hands it out: blanks around it dropped, then
 // one matching pair of surrounding double or single quotes removed.
 std::string_view StoredText(std::string_view rawValue);

@@ -1,16 +1,13 @@
 #include "settings/registry/key_names.h"
 
+#include "calc/text_characters.h"
+
 namespace windrake::registry {
 
 namespace {
 
 char FoldChar(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool IsControl(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u < 0x20 || u == 0x7F;
 }
 
 }  // namespace
@@ -32,7 +29,7 @@ bool SameName(std::string_view a, std::string_view b) {
 bool IsValidKeyName(std::string_view name) {
     if (name.empty() || name.size() > kMaxKeyNameLength) return false;
     for (char c : name) {
-        if (c == '\\' || IsControl(c)) return false;
+        if (c == '\\' || text::IsControl(c)) return false;
     }
     return true;
 }
@@ -40,7 +37,7 @@ bool IsValidKeyName(std::string_view name) {
 bool IsValidValueName(std::string_view name) {
     if (name.size() > kMaxValueNameLength) return false;
     for (char c : name) {
-        if (IsControl(c)) return false;
+        if (text::IsControl(c)) return false;
     }
     return true;
 }

@@ -2,40 +2,17 @@
 
 #include <optional>
 
+#include "calc/text_characters.h"
+
 namespace windrake::registry {
 
 namespace {
 
 constexpr std::string_view kHeader = "REGEDIT4";
 constexpr std::string_view kLineEnd = "\r\n";
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 // Hex lines are wrapped before this column, as regedit wraps them.
 constexpr std::size_t kHexWrapColumn = 77;
 constexpr char kHexDigits[] = "0123456789abcdef";
-
-bool IsControl(char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u < 0x20 || u == 0x7F;
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view TrimLeft(std::string_view s) {
-    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
-    return s;
-}
-
-std::string_view TrimRight(std::string_view s) {
-    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
-
-int HexDigitValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
     return s.size() >= prefix.size() && SameName(s.substr(0, prefix.size()), prefix);
@@ -45,7 +22,7 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
 bool FitsQuotedForm(const RegistryValue& value) {
     if (value.type != REG_SZ || value.data.empty() || value.data.back() != '\0') return false;
     for (std::size_t i = 0; i + 1 < value.data.size(); ++i) {
-        if (value.data[i] == '\0' || IsControl(value.data[i])) return false;
+        if (value.data[i] == '\0' || text::IsControl(value.data[i])) return false;
     }
     return true;
 }
@@ -99,6 +76,12 @@ public:
         return true;
     }
 
+    // The line that Next would give, without taking it.
+    bool Peek(std::string_view& line) const {
+        LineReader ahead = *this;
+        return ahead.Next(line);
+    }
+
     std::size_t Number() const { return number_; }
 
 private:
@@ -131,16 +114,16 @@ std::optional<std::string> ParseQuoted(std::string_view s, std::size_t& pos) {
 // A comma-separated list of two-digit hex bytes; a comma may close the list.
 std::optional<std::string> ParseHexBytes(std::string_view list) {
     std::string bytes;
-    list = TrimRight(TrimLeft(list));
+    list = text::TrimTrailingBlanks(text::TrimLeadingBlanks(list));
     if (list.empty()) return bytes;
     std::size_t start = 0;
     while (start < list.size()) {
         std::size_t end = list.find(',', start);
         if (end == std::string_view::npos) end = list.size();
-        const std::string_view token = TrimRight(TrimLeft(list.substr(start, end - start)));
+        const std::string_view token = text::TrimTrailingBlanks(text::TrimLeadingBlanks(list.substr(start, end - start)));
         if (token.size() != 2) return std::nullopt;
-        const int high = HexDigitValue(token[0]);
-        const int low = HexDigitValue(token[1]);
+        const int high = text::HexDigitValue(token[0]);
+        const int low = text::HexDigitValue(token[1]);
         if (high < 0 || low < 0) return std::nullopt;
         bytes.push_back(static_cast<char>(high * 16 + low));
         start = end + 1;
@@ -155,11 +138,11 @@ struct ValueLine {
 };
 
 std::optional<DWORD> ParseDword(std::string_view digits) {
-    digits = TrimRight(digits);
+    digits = text::TrimTrailingBlanks(digits);
     if (digits.size() != 8) return std::nullopt;
     DWORD n = 0;
     for (char c : digits) {
-        const int d = HexDigitValue(c);
+        const int d = text::HexDigitValue(c);
         if (d < 0) return std::nullopt;
         n = n * 16 + static_cast<DWORD>(d);
     }
@@ -178,7 +161,7 @@ std::optional<RegistryValue> ParseHexValue(std::string_view rest, LineReader& li
         }
         type = 0;
         for (std::size_t i = pos + 1; i < close; ++i) {
-            const int d = HexDigitValue(rest[i]);
+            const int d = text::HexDigitValue(rest[i]);
             if (d < 0) return std::nullopt;
             type = type * 16 + static_cast<DWORD>(d);
         }
@@ -186,13 +169,16 @@ std::optional<RegistryValue> ParseHexValue(std::string_view rest, LineReader& li
     }
     if (pos >= rest.size() || rest[pos] != ':') return std::nullopt;
     std::string list;
-    std::string_view piece = TrimRight(rest.substr(pos + 1));
+    std::string_view piece = text::TrimTrailingBlanks(rest.substr(pos + 1));
     while (!piece.empty() && piece.back() == '\\') {
         piece.remove_suffix(1);
         list += piece;
+        // Cut off after the backslash: at the end of the text, or before a
+        // key line, which always starts its key and is never hex data.
         std::string_view next;
-        if (!lines.Next(next)) return std::nullopt;  // cut off after the backslash
-        piece = TrimRight(TrimLeft(next));
+        if (!lines.Peek(next) || text::TrimLeadingBlanks(next).starts_with('[')) return std::nullopt;
+        lines.Next(next);
+        piece = text::TrimTrailingBlanks(text::TrimLeadingBlanks(next));
     }
     list += piece;
     auto bytes = ParseHexBytes(list);
@@ -210,20 +196,20 @@ std::optional<ValueLine> ParseValueLine(std::string_view line, LineReader& lines
         if (!name || name->empty() || !IsValidValueName(*name)) return std::nullopt;
         result.name = std::move(*name);
     }
-    std::string_view rest = TrimLeft(line.substr(pos));
+    std::string_view rest = text::TrimLeadingBlanks(line.substr(pos));
     if (rest.empty() || rest.front() != '=') return std::nullopt;
-    rest = TrimLeft(rest.substr(1));
+    rest = text::TrimLeadingBlanks(rest.substr(1));
     if (rest.empty()) return std::nullopt;
 
     if (rest.front() == '-') {
-        if (!TrimRight(rest.substr(1)).empty()) return std::nullopt;
+        if (!text::TrimTrailingBlanks(rest.substr(1)).empty()) return std::nullopt;
         result.remove = true;
         return result;
     }
     if (rest.front() == '"') {
         std::size_t end = 0;
         auto text = ParseQuoted(rest, end);
-        if (!text || !TrimRight(rest.substr(end)).empty()) return std::nullopt;
+        if (!text || !text::TrimTrailingBlanks(rest.substr(end)).empty()) return std::nullopt;
         result.value = MakeValue(REG_SZ, std::move(*text));
         return result;
     }
@@ -250,7 +236,7 @@ struct KeyLine {
 };
 
 std::optional<KeyLine> ParseKeyLine(std::string_view line, std::string_view rootName) {
-    line = TrimRight(line);
+    line = text::TrimTrailingBlanks(line);
     if (line.size() < 2 || line.back() != ']') return std::nullopt;
     std::string_view inner = line.substr(1, line.size() - 2);
     KeyLine result;
@@ -358,7 +344,7 @@ ParsedStore ParseRegText(std::string_view text, std::string_view rootName) {
             store.firstDamagedLine = lineNumber;
         }
     };
-    if (text.substr(0, kUtf8Bom.size()) == kUtf8Bom) text.remove_prefix(kUtf8Bom.size());
+    if (text.substr(0, text::kUtf8ByteOrderMark.size()) == text::kUtf8ByteOrderMark) text.remove_prefix(text::kUtf8ByteOrderMark.size());
 
     LineReader lines(text);
     std::string_view line;
@@ -368,10 +354,10 @@ ParsedStore ParseRegText(std::string_view text, std::string_view rootName) {
         const std::size_t lineNumber = lines.Number();
         if (header) {
             header = false;
-            if (TrimRight(line) == kHeader) continue;
+            if (text::TrimTrailingBlanks(line) == kHeader) continue;
             markDamaged(lineNumber);  // and read the line as content
         }
-        line = TrimLeft(line);
+        line = text::TrimLeadingBlanks(line);
         if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
             current = nullptr;

@@ -84,7 +84,7 @@ LONG RegOpenKeyExA(HKEY key, LPCSTR subKey, DWORD /*options*/, REGSAM access, PH
     const auto loaded = LoadStore(base.key.store);
     if (loaded.status != ERROR_SUCCESS) return loaded.status;
     const RegistryKey* found = nullptr;
-    const LONG status = FindKey(loaded.content.root, base.key, split.parts, found);
+    const LONG status = FindKey(loaded.content->root, base.key, split.parts, found);
     if (status != ERROR_SUCCESS) return status;
     return OpenNewHandle(
         OpenKey{base.key.store, Join(base.key.path, split.parts), EffectiveAccess(access), false},
@@ -105,7 +105,7 @@ LONG RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD /*reserved*/, LPSTR /*keyCla
     const auto loaded = LoadStore(base.key.store);
     if (loaded.status != ERROR_SUCCESS) return loaded.status;
     const RegistryKey* found = nullptr;
-    LONG status = FindKey(loaded.content.root, base.key, split.parts, found);
+    LONG status = FindKey(loaded.content->root, base.key, split.parts, found);
     if (status == ERROR_KEY_DELETED) return status;
     bool created = false;
     if (status == ERROR_FILE_NOT_FOUND) {
@@ -148,7 +148,7 @@ LONG RegQueryValueExA(HKEY key, LPCSTR valueName, LPDWORD reserved, LPDWORD type
     const auto loaded = LoadStore(base.key.store);
     if (loaded.status != ERROR_SUCCESS) return loaded.status;
     const RegistryKey* found = nullptr;
-    const LONG status = FindKey(loaded.content.root, base.key, {}, found);
+    const LONG status = FindKey(loaded.content->root, base.key, {}, found);
     if (status != ERROR_SUCCESS) return status;
     const RegistryValue* value = found->FindValue(valueName == nullptr ? "" : valueName);
     if (value == nullptr) return ERROR_FILE_NOT_FOUND;
@@ -169,7 +169,7 @@ LONG RegQueryValueA(HKEY key, LPCSTR subKey, LPSTR data, PLONG dataSize) {
     const auto loaded = LoadStore(base.key.store);
     if (loaded.status != ERROR_SUCCESS) return loaded.status;
     const RegistryKey* found = nullptr;
-    const LONG status = FindKey(loaded.content.root, base.key, split.parts, found);
+    const LONG status = FindKey(loaded.content->root, base.key, split.parts, found);
     if (status != ERROR_SUCCESS) return status;
     // A key whose unnamed value was never set reads as the empty text.
     static const RegistryValue kEmptyText = MakeValue(REG_SZ, "");

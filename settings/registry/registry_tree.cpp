@@ -1,5 +1,7 @@
 #include "settings/registry/registry_tree.h"
 
+#include <iterator>
+
 namespace windrake::registry {
 
 RegistryValue MakeValue(DWORD type, std::string data) {
@@ -53,28 +55,30 @@ RegistryKey& RegistryKey::CreatePath(const KeyPath& path, bool& created) {
 }
 
 const RegistryValue* RegistryKey::FindValue(std::string_view name) const {
-    const std::string folded = FoldCase(name);
-    for (const auto& named : values_) {
-        if (named.folded == folded) return &named.value;
-    }
-    return nullptr;
+    const auto it = valueIndex_.find(FoldCase(name));
+    return it == valueIndex_.end() ? nullptr : &it->second->value;
 }
 
 bool RegistryKey::SetValue(std::string_view name, RegistryValue value) {
-    const std::string folded = FoldCase(name);
-    for (auto& named : values_) {
-        if (named.folded != folded) continue;
-        if (named.value == value) return false;
-        named.value = std::move(value);
+    // One lookup whether the value is new or not: a store is read by setting
+    // each of its values in turn.
+    const auto [slot, added] = valueIndex_.try_emplace(FoldCase(name), values_.end());
+    if (!added) {
+        RegistryValue& stored = slot->second->value;
+        if (stored == value) return false;
+        stored = std::move(value);
         return true;
     }
-    values_.push_back({folded, std::string(name), std::move(value)});
+    values_.push_back({slot->first, std::string(name), std::move(value)});
+    slot->second = std::prev(values_.end());
     return true;
 }
 
 void RegistryKey::RemoveValue(std::string_view name) {
-    const std::string folded = FoldCase(name);
-    std::erase_if(values_, [&folded](const NamedValue& named) { return named.folded == folded; });
+    const auto it = valueIndex_.find(FoldCase(name));
+    if (it == valueIndex_.end()) return;
+    values_.erase(it->second);
+    valueIndex_.erase(it);
 }
 
 bool operator==(const RegistryKey& a, const RegistryKey& b) {

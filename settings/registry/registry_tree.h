@@ -3,11 +3,15 @@
 // and raw bytes. Lookups go by case-folded names while the spelling first
 // given is what gets written. Children are kept in the order of their folded
 // names, values in the order they were first set, as the registry lists them.
+// Finding, setting or removing a value takes constant time whatever the key holds, so
+// that reading a store is linear in its size.
 
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "settings/registry/key_names.h"
@@ -63,13 +67,16 @@ public:
         return children_;
     }
     // In the order they were first set.
-    const std::vector<NamedValue>& Values() const { return values_; }
+    const std::list<NamedValue>& Values() const { return values_; }
 
     friend bool operator==(const RegistryKey& a, const RegistryKey& b);
 
 private:
     std::string name_;
-    std::vector<NamedValue> values_;
+    std::list<NamedValue> values_;
+    // Folded name -> its entry in values_ (list entries stay put when others
+    // are added or removed).
+    std::unordered_map<std::string, std::list<NamedValue>::iterator> valueIndex_;
     std::map<std::string, std::unique_ptr<RegistryKey>> children_;
 };
 

@@ -1,48 +1,49 @@
 #include "settings/registry/store_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
-#include <cstdlib>
+#include <cstring>
 #include <ctime>
+#include <map>
+#include <mutex>
+#include <thread>
 #include <vector>
+
+#include "settings/posix_file.h"
 
 namespace windrake::registry {
 
 namespace {
+
+using posix::FileDescriptor;
+using posix::IsSymbolicLink;
+using posix::OpenForReading;
+using posix::ReadAll;
+using posix::ReplaceFile;
+using posix::SyncAndClose;
+using posix::SyncDirectory;
+using posix::WriteAll;
 
 constexpr mode_t kFileMode = 0600;
 constexpr mode_t kDirectoryMode = 0700;
 constexpr std::string_view kStoreSubdirectory = "/windrake/registry";
 // Tried names for one backup before giving up: name, name-2, ... name-N.
 constexpr int kBackupNameAttempts = 100;
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    int Get() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-    // Closes now and reports the error a close can carry (deferred write
-    // errors on some file systems).
-    int Close() {
-        const int result = ::close(fd_);
-        fd_ = -1;
-        return result;
-    }
-
-private:
-    int fd_;
-};
+// How long a change waits for another process's lock, and its longest nap.
+constexpr auto kLockWait = std::chrono::seconds(3);
+constexpr auto kLongestLockPause = std::chrono::milliseconds(20);
+// A file whose times are older than this when its status is taken cannot
+// change again without its times moving on, however coarse the clock that
+// stamps them (a few milliseconds on Linux, 2 s on FAT).
+constexpr std::time_t kSettledSeconds = 3;
 
 LONG StatusFromErrno(int error) {
     switch (error) {
@@ -66,29 +67,20 @@ LONG StatusFromErrno(int error) {
     }
 }
 
-std::optional<std::string> ConfigDirectory() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg != nullptr && xdg[0] == '/') return std::string(xdg);
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] == '/') return std::string(home) + "/.config";
-    std::vector<char> buffer(16384);
-    passwd entry{};
-    passwd* found = nullptr;
-    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
-        found != nullptr && found->pw_dir != nullptr && found->pw_dir[0] == '/') {
-        return std::string(found->pw_dir) + "/.config";
-    }
-    return std::nullopt;
-}
+// The result of a call of the file layer.
+LONG Status(int error) { return error == 0 ? ERROR_SUCCESS : StatusFromErrno(error); }
 
 // Creates each missing directory of the path, owner-only whatever the umask
 // (one that took the owner's own rights would make the store unusable);
-// existing ones are left as they are.
+// existing ones are left as they are. The mode is set on the directory just
+// made, opened without following a link that might have taken its place.
 LONG EnsureDirectory(const std::string& path) {
     for (std::size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
         const std::string prefix = path.substr(0, slash);
         if (::mkdir(prefix.c_str(), kDirectoryMode) == 0) {
-            ::chmod(prefix.c_str(), kDirectoryMode);
+            FileDescriptor made(
+                ::open(prefix.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            if (made.Valid()) ::fchmod(made.Get(), kDirectoryMode);
         } else if (errno != EEXIST) {
             return StatusFromErrno(errno);
         }
@@ -96,69 +88,49 @@ LONG EnsureDirectory(const std::string& path) {
     }
 }
 
-LONG WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return StatusFromErrno(errno);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+// Owner-only, through a link to the file it leads to.
+LONG ReplaceStore(const StoreLocation& location, std::string_view text) {
+    return Status(ReplaceFile(location.file, text, kFileMode));
+}
+
+// Waits for the store's lock a bounded time: a process stopped while it
+// holds the lock must not keep a save (at the program's exit) waiting for
+// ever. Polling is the only portable way to give flock a deadline.
+LONG LockStore(int fd) {
+    const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+    auto pause = std::chrono::milliseconds(1);
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return ERROR_SUCCESS;
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return StatusFromErrno(errno);
+        if (std::chrono::steady_clock::now() >= deadline) return ERROR_LOCK_VIOLATION;
+        std::this_thread::sleep_for(pause);
+        pause = std::min(pause * 2, kLongestLockPause);
     }
-    return ERROR_SUCCESS;
 }
 
-LONG SyncAndClose(FileDescriptor& fd) {
-    if (::fsync(fd.Get()) != 0) return StatusFromErrno(errno);
-    if (fd.Close() != 0) return StatusFromErrno(errno);
-    return ERROR_SUCCESS;
-}
-
-// The rename itself is only durable once the directory entry is on disk.
-void SyncDirectory(const std::string& directory) {
-    FileDescriptor dir(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (dir.Valid()) ::fsync(dir.Get());
-}
-
-// Writes the new content beside the store and renames it over the store, so
-// that a crash or a full disk at any point leaves the old or the new file.
-LONG ReplaceAtomically(const StoreLocation& location, std::string_view text) {
-    // Only one writer holds the lock, so a fixed name is safe, and a
-    // temporary file left by a killed writer is simply replaced.
-    ::unlink(location.tempFile.c_str());
-    FileDescriptor fd(::open(location.tempFile.c_str(),
-                             O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kFileMode));
-    if (!fd.Valid()) return StatusFromErrno(errno);
-    LONG status = ::fchmod(fd.Get(), kFileMode) == 0 ? ERROR_SUCCESS : StatusFromErrno(errno);
-    if (status == ERROR_SUCCESS) status = WriteAll(fd.Get(), text);
-    if (status == ERROR_SUCCESS) status = SyncAndClose(fd);
-    if (status == ERROR_SUCCESS && ::rename(location.tempFile.c_str(), location.file.c_str()) != 0) {
-        status = StatusFromErrno(errno);
-    }
-    if (status != ERROR_SUCCESS) {
-        ::unlink(location.tempFile.c_str());
-        return status;
-    }
-    SyncDirectory(location.directory);
-    return ERROR_SUCCESS;
-}
-
+// Appended piece by piece: GCC 12 at -O3 sees a false overlap (-Wrestrict)
+// in a chain of + on std::string.
 std::string BackupName(const StoreLocation& location, int attempt) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string name = location.directory + "/" + location.rootName + ".damaged-" + stamp;
-    if (attempt > 1) name += "-" + std::to_string(attempt);
-    return name + ".reg";
+    std::string name;
+    name.reserve(location.directory.size() + location.rootName.size() + 64);
+    name.append(location.directory).append("/").append(location.rootName);
+    name.append(".damaged-").append(stamp);
+    if (attempt > 1) name.append("-").append(std::to_string(attempt));
+    name.append(".reg");
+    return name;
 }
 
 // Copies the store byte for byte into a new file that must not exist yet;
 // `nameTaken` tells that another file already has the backup's name.
 LONG CopyStoreTo(const StoreLocation& location, const std::string& backup, bool& nameTaken) {
     nameTaken = false;
-    FileDescriptor source(::open(location.file.c_str(), O_RDONLY | O_CLOEXEC));
+    FileDescriptor source(OpenForReading(location.file));
     if (!source.Valid()) return StatusFromErrno(errno);
     FileDescriptor target(
         ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kFileMode));
@@ -166,90 +138,388 @@ LONG CopyStoreTo(const StoreLocation& location, const std::string& backup, bool&
         nameTaken = errno == EEXIST;
         return StatusFromErrno(errno);
     }
+    LONG status = ::fchmod(target.Get(), kFileMode) == 0 ? ERROR_SUCCESS : StatusFromErrno(errno);
     std::vector<char> buffer(65536);
-    LONG status = ERROR_SUCCESS;
     while (status == ERROR_SUCCESS) {
         const ssize_t got = ::read(source.Get(), buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) status = StatusFromErrno(errno);
         if (got <= 0) break;
-        status = WriteAll(target.Get(), std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+        status = Status(
+            WriteAll(target.Get(), std::string_view(buffer.data(), static_cast<std::size_t>(got))));
     }
-    if (status == ERROR_SUCCESS) status = SyncAndClose(target);
+    if (status == ERROR_SUCCESS) status = Status(SyncAndClose(target));
     if (status != ERROR_SUCCESS) ::unlink(backup.c_str());
     return status;
 }
 
-// Keeps the damaged store under a new name beside it. A hard link keeps the
-// very file at no cost; where the file system has none, a copy is made.
-LONG KeepDamagedStore(const StoreLocation& location) {
+// A hard link keeps the very file at no cost, but only a regular file that
+// no other name shares may be linked: its mode is then set to the owner's
+// alone, and that must change nothing outside the store's folder.
+bool LinkStoreTo(const StoreLocation& location, const std::string& backup, bool& nameTaken) {
+    nameTaken = false;
+    struct stat store {};
+    if (::lstat(location.file.c_str(), &store) != 0 || !S_ISREG(store.st_mode) ||
+        store.st_nlink != 1) {
+        return false;
+    }
+    if (::link(location.file.c_str(), backup.c_str()) != 0) {
+        nameTaken = errno == EEXIST;
+        return false;
+    }
+    FileDescriptor linked(::open(backup.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+    struct stat info {};
+    if (!linked.Valid() || ::fstat(linked.Get(), &info) != 0 || info.st_ino != store.st_ino ||
+        info.st_dev != store.st_dev) {
+        // The store changed under us: keep a copy instead.
+        ::unlink(backup.c_str());
+        return false;
+    }
+    ::fchmod(linked.Get(), kFileMode);
+    return true;
+}
+
+bool IsBackupName(const StoreLocation& location, std::string_view name) {
+    const std::string prefix = location.rootName + ".damaged-";
+    return name.size() > prefix.size() + 4 && name.substr(0, prefix.size()) == prefix &&
+           name.substr(name.size() - 4) == ".reg";
+}
+
+// Whether two open files hold the same bytes.
+bool SameBytes(int a, int b) {
+    std::vector<char> left(65536);
+    std::vector<char> right(65536);
+    for (;;) {
+        const ssize_t got = ::read(a, left.data(), left.size());
+        if (got < 0) return false;
+        std::size_t have = 0;
+        while (have < static_cast<std::size_t>(got)) {
+            const ssize_t more = ::read(b, right.data() + have, static_cast<std::size_t>(got) - have);
+            if (more <= 0) return false;
+            have += static_cast<std::size_t>(more);
+        }
+        if (got == 0) return ::read(b, right.data(), 1) == 0;
+        if (std::memcmp(left.data(), right.data(), have) != 0) return false;
+    }
+}
+
+// A backup of this very file made by an earlier run: the same file linked,
+// or a copy with the same bytes.
+std::optional<std::string> EarlierBackup(const StoreLocation& location) {
+    FileDescriptor store(OpenForReading(location.file));
+    struct stat storeInfo {};
+    if (!store.Valid() || ::fstat(store.Get(), &storeInfo) != 0) return std::nullopt;
+    DIR* directory = ::opendir(location.directory.c_str());
+    if (directory == nullptr) return std::nullopt;
+    std::optional<std::string> found;
+    while (const dirent* entry = ::readdir(directory)) {
+        if (!IsBackupName(location, entry->d_name)) continue;
+        const std::string backup = location.directory + "/" + entry->d_name;
+        struct stat info {};
+        if (::lstat(backup.c_str(), &info) != 0 || !S_ISREG(info.st_mode) ||
+            info.st_size != storeInfo.st_size) {
+            continue;
+        }
+        if (info.st_dev == storeInfo.st_dev && info.st_ino == storeInfo.st_ino) {
+            found = backup;
+            break;
+        }
+        FileDescriptor copy(::open(backup.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK));
+        if (copy.Valid() && ::lseek(store.Get(), 0, SEEK_SET) == 0 &&
+            SameBytes(store.Get(), copy.Get())) {
+            found = backup;
+            break;
+        }
+    }
+    ::closedir(directory);
+    return found;
+}
+
+// Keeps the damaged store under a new name beside it, unless an earlier run
+// already did, and gives that name.
+LONG KeepDamagedStore(const StoreLocation& location, std::string& backupName) {
+    if (auto earlier = EarlierBackup(location)) {
+        backupName = std::move(*earlier);
+        return ERROR_SUCCESS;
+    }
     for (int attempt = 1; attempt <= kBackupNameAttempts; ++attempt) {
         const std::string backup = BackupName(location, attempt);
-        if (::link(location.file.c_str(), backup.c_str()) == 0) {
-            // The user's data stays theirs alone, whatever the damaged file allowed.
-            ::chmod(backup.c_str(), kFileMode);
-        } else {
-            if (errno == EEXIST) continue;
-            bool nameTaken = false;
+        bool nameTaken = false;
+        if (!LinkStoreTo(location, backup, nameTaken)) {
+            if (nameTaken) continue;
             const LONG status = CopyStoreTo(location, backup, nameTaken);
             if (nameTaken) continue;
             if (status != ERROR_SUCCESS) return status;
         }
         SyncDirectory(location.directory);
-        std::fprintf(stderr,
-                     "Registry store %s could not be read in full; it is kept as %s and "
-                     "replaced by what could be read.\n",
-                     location.file.c_str(), backup.c_str());
+        backupName = backup;
         return ERROR_SUCCESS;
     }
     return ERROR_WRITE_FAULT;
 }
 
+// What tells one version of a file from another without reading it.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::timespec modified{};
+    std::timespec changed{};
+
+    explicit FileIdentity(const struct stat& info)
+        : device(info.st_dev),
+          inode(info.st_ino),
+          size(info.st_size),
+          modified(info.st_mtim),
+          changed(info.st_ctim) {}
+    FileIdentity() = default;
+
+    // Without the status change time, which a hard link to the file (the
+    // backup) moves on.
+    bool SameContentAs(const FileIdentity& other) const {
+        return device == other.device && inode == other.inode && size == other.size &&
+               SameTime(modified, other.modified);
+    }
+    bool operator==(const FileIdentity& other) const {
+        return SameContentAs(other) && SameTime(changed, other.changed);
+    }
+
+private:
+    static bool SameTime(const std::timespec& a, const std::timespec& b) {
+        return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    }
+};
+
+// A store as last read or written by this process.
+struct RememberedStore {
+    std::string text;  // the bytes it was parsed from
+    std::shared_ptr<ParsedStore> content;
+    // Set when the file's status was last seen with these bytes and that
+    // status dates from well before the moment it was taken: a later change
+    // would then show in the status, even on a coarse file system clock.
+    std::optional<FileIdentity> settledIdentity;
+};
+
+// A damaged store file already met in this run.
+struct DamagedFile {
+    FileIdentity identity;
+    std::string backup;  // empty until a backup was made
+    bool reported = false;
+};
+
+class StoreMemory {
+public:
+    // Never destroyed: freeing a large tree node by node at the program's
+    // exit would only delay the exit.
+    static StoreMemory& Instance() {
+        static StoreMemory* const memory = new StoreMemory;
+        return *memory;
+    }
+
+    std::mutex mutex;
+    std::map<std::string, RememberedStore> stores;  // by store file
+    std::map<std::string, DamagedFile> damaged;     // by store file
+
+private:
+    StoreMemory() = default;
+};
+
+std::timespec Now() {
+    std::timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now;
+}
+
+bool Settled(const FileIdentity& identity, const std::timespec& seenAt) {
+    const auto latest = std::max(identity.modified.tv_sec, identity.changed.tv_sec);
+    return latest + kSettledSeconds < seenAt.tv_sec;
+}
+
+// Whether the rest of an open file is exactly `expected`, read a piece at a
+// time: the usual answer needs no copy of a large file.
+bool FileHolds(int fd, std::string_view expected) {
+    std::vector<char> buffer(65536);
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return false;
+        if (got == 0) return expected.empty();
+        const auto size = static_cast<std::size_t>(got);
+        if (size > expected.size() || std::memcmp(buffer.data(), expected.data(), size) != 0) {
+            return false;
+        }
+        expected.remove_prefix(size);
+    }
+}
+
+struct StoreRead {
+    LONG status = ERROR_SUCCESS;
+    std::shared_ptr<ParsedStore> content;
+    std::optional<FileIdentity> identity;  // none for a missing file
+    std::string text;                      // read for a change only
+};
+
+std::shared_ptr<ParsedStore> EmptyStore(const StoreLocation& location) {
+    return std::make_shared<ParsedStore>(location.rootName);
+}
+
+// Reads the store's current content. With `forChange` the caller gets the
+// remembered tree for itself to change (the memory forgets it until the
+// change is written); otherwise the tree stays remembered and shared.
+StoreRead ReadStore(const StoreLocation& location, bool forChange) {
+    StoreRead read;
+    FileDescriptor fd(OpenForReading(location.file));
+    if (!fd.Valid()) {
+        if (errno != ENOENT) {
+            read.status = StatusFromErrno(errno);
+        } else {
+            read.content = EmptyStore(location);
+        }
+        return read;
+    }
+    const std::timespec seenAt = Now();
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        read.status = ERROR_ACCESS_DENIED;
+        return read;
+    }
+    const FileIdentity identity(info);
+    read.identity = identity;
+
+    StoreMemory& memory = StoreMemory::Instance();
+    auto takeRemembered = [&](std::map<std::string, RememberedStore>::iterator it) {
+        if (!forChange) return std::shared_ptr<ParsedStore>(it->second.content);
+        std::shared_ptr<ParsedStore> content = std::move(it->second.content);
+        read.text = std::move(it->second.text);
+        memory.stores.erase(it);
+        // A reader on another thread may still hold it: change a fresh copy.
+        if (content.use_count() > 1) return std::shared_ptr<ParsedStore>();
+        return content;
+    };
+    {
+        std::lock_guard lock(memory.mutex);
+        const auto it = memory.stores.find(location.file);
+        if (it != memory.stores.end()) {
+            RememberedStore& remembered = it->second;
+            if (remembered.settledIdentity == identity) {
+                read.content = takeRemembered(it);
+                if (read.content) return read;
+            } else if (static_cast<std::size_t>(info.st_size) == remembered.text.size() &&
+                       FileHolds(fd.Get(), remembered.text)) {
+                remembered.settledIdentity.reset();
+                if (Settled(identity, seenAt)) remembered.settledIdentity = identity;
+                read.content = takeRemembered(it);
+                if (read.content) return read;
+            }
+        }
+    }
+    if (::lseek(fd.Get(), 0, SEEK_SET) != 0) {
+        read.status = StatusFromErrno(errno);
+        return read;
+    }
+
+    std::string text;
+    text.reserve(std::min(static_cast<std::size_t>(info.st_size), kMaxStoreBytes) + 1);
+    if (const int error = ReadAll(fd.Get(), kMaxStoreBytes, text); error != 0) {
+        read.status = StatusFromErrno(error);
+        return read;
+    }
+    if (text.size() > kMaxStoreBytes) {
+        read.content = EmptyStore(location);
+        read.content->damaged = true;
+        return read;
+    }
+
+    std::lock_guard lock(memory.mutex);
+    // An empty file is a store nothing was written to yet.
+    auto parsed = text.empty() ? EmptyStore(location)
+                               : std::make_shared<ParsedStore>(ParseRegText(text, location.rootName));
+    read.content = parsed;
+    if (forChange) {
+        memory.stores.erase(location.file);
+        read.text = std::move(text);
+    } else {
+        std::optional<FileIdentity> settled;
+        if (Settled(identity, seenAt)) settled = identity;
+        memory.stores.insert_or_assign(location.file,
+                                       RememberedStore{std::move(text), std::move(parsed), settled});
+    }
+    return read;
+}
+
+void Remember(const StoreLocation& location, std::string text,
+              std::shared_ptr<ParsedStore> content) {
+    StoreMemory& memory = StoreMemory::Instance();
+    std::lock_guard lock(memory.mutex);
+    memory.stores.insert_or_assign(location.file,
+                                   RememberedStore{std::move(text), std::move(content), {}});
+}
+
+// Backs up a damaged store once and replaces it, unless it is a link (to a
+// file that is not a store, since it does not read as one): that is left
+// alone. One line on stderr per damaged file and run tells what happened.
+LONG ReplaceDamagedStore(const StoreLocation& location, const FileIdentity& identity,
+                         std::string_view text) {
+    StoreMemory& memory = StoreMemory::Instance();
+    DamagedFile file;
+    {
+        std::lock_guard lock(memory.mutex);
+        const auto it = memory.damaged.find(location.file);
+        if (it != memory.damaged.end() && it->second.identity.SameContentAs(identity)) {
+            file = it->second;
+        } else {
+            file.identity = identity;
+        }
+    }
+    LONG status = file.backup.empty() ? KeepDamagedStore(location, file.backup) : ERROR_SUCCESS;
+    const bool keptAsBackup = status == ERROR_SUCCESS;
+    if (keptAsBackup) {
+        status = IsSymbolicLink(location.file) ? ERROR_ACCESS_DENIED : ReplaceStore(location, text);
+    }
+    if (!file.reported) {
+        file.reported = true;
+        if (!keptAsBackup) {
+            std::fprintf(stderr,
+                         "Registry store %s could not be read in full, and no backup of it could "
+                         "be made; it stays as it is.\n",
+                         location.file.c_str());
+        } else if (status == ERROR_SUCCESS) {
+            std::fprintf(stderr,
+                         "Registry store %s could not be read in full; it is kept as %s and "
+                         "replaced by what could be read.\n",
+                         location.file.c_str(), file.backup.c_str());
+        } else {
+            std::fprintf(stderr,
+                         "Registry store %s could not be read in full; it is kept as %s but could "
+                         "not be replaced, so it stays as it is.\n",
+                         location.file.c_str(), file.backup.c_str());
+        }
+    }
+    std::lock_guard lock(memory.mutex);
+    if (status == ERROR_SUCCESS) {
+        memory.damaged.erase(location.file);
+    } else {
+        memory.damaged.insert_or_assign(location.file, std::move(file));
+    }
+    return status;
+}
+
 }  // namespace
 
 std::optional<StoreLocation> LocateStore(std::string_view rootName) {
-    const auto config = ConfigDirectory();
+    const auto config = posix::ConfigDirectory();
     if (!config) return std::nullopt;
     StoreLocation location;
     location.rootName = std::string(rootName);
     location.directory = *config + std::string(kStoreSubdirectory);
     location.file = location.directory + "/" + location.rootName + ".reg";
     location.lockFile = location.file + ".lock";
-    location.tempFile = location.file + ".tmp";
     return location;
 }
 
 LoadedStore LoadStore(const StoreLocation& location) {
-    LoadedStore loaded{ERROR_SUCCESS, ParsedStore{location.rootName}};
-    FileDescriptor fd(::open(location.file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (!fd.Valid()) {
-        if (errno != ENOENT) loaded.status = StatusFromErrno(errno);
-        return loaded;
-    }
-    struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        loaded.status = ERROR_ACCESS_DENIED;
-        return loaded;
-    }
-    // Read one byte past the limit to tell a file at the limit from a larger one.
-    std::string text;
-    std::vector<char> buffer(65536);
-    while (text.size() <= kMaxStoreBytes) {
-        const ssize_t got = ::read(fd.Get(), buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            loaded.status = StatusFromErrno(errno);
-            return loaded;
-        }
-        if (got == 0) break;
-        text.append(buffer.data(), static_cast<std::size_t>(got));
-    }
-    if (text.size() > kMaxStoreBytes) {
-        loaded.content.damaged = true;
-        return loaded;
-    }
-    loaded.content = ParseRegText(text, location.rootName);
-    return loaded;
+    StoreRead read = ReadStore(location, false);
+    return LoadedStore{read.status, std::move(read.content)};
 }
 
 LONG ChangeStore(const StoreLocation& location, const StoreChange& change) {
@@ -259,24 +529,31 @@ LONG ChangeStore(const StoreLocation& location, const StoreChange& change) {
         ::open(location.lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kFileMode));
     if (!lock.Valid()) return StatusFromErrno(errno);
     ::fchmod(lock.Get(), kFileMode);
-    while (::flock(lock.Get(), LOCK_EX) != 0) {
-        if (errno != EINTR) return StatusFromErrno(errno);
-    }
+    status = LockStore(lock.Get());
+    if (status != ERROR_SUCCESS) return status;
 
-    LoadedStore loaded = LoadStore(location);
-    if (loaded.status != ERROR_SUCCESS) return loaded.status;
+    StoreRead read = ReadStore(location, true);
+    if (read.status != ERROR_SUCCESS) return read.status;
+    ParsedStore& store = *read.content;
     bool changed = false;
-    status = change(loaded.content.root, changed);
-    if (status != ERROR_SUCCESS || !changed) return status;
-
-    const std::string text = FormatRegText(loaded.content.root);
-    if (text.size() > kMaxStoreBytes) return ERROR_OUTOFMEMORY;
-    if (loaded.content.damaged) {
-        status = KeepDamagedStore(location);
-        if (status != ERROR_SUCCESS) return status;
+    status = change(store.root, changed);
+    // A failed change may have left the tree half changed: it is not kept.
+    if (status != ERROR_SUCCESS) return status;
+    if (!changed) {
+        if (!store.damaged) Remember(location, std::move(read.text), std::move(read.content));
+        return ERROR_SUCCESS;
     }
+
+    std::string text = FormatRegText(store.root);
+    if (text.size() > kMaxStoreBytes) return ERROR_OUTOFMEMORY;
+    status = store.damaged ? ReplaceDamagedStore(location, *read.identity, text)
+                           : ReplaceStore(location, text);
+    if (status != ERROR_SUCCESS) return status;
+    store.damaged = false;
+    store.firstDamagedLine = 0;
+    Remember(location, std::move(text), std::move(read.content));
     // The lock is released when its descriptor closes, after the rename.
-    return ReplaceAtomically(location, text);
+    return ERROR_SUCCESS;
 }
 
 }  // namespace windrake::registry

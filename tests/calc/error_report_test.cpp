@@ -82,7 +82,9 @@ TEST(ErrorKinds, KindMessageAndHierarchy) {
             EXPECT_EQ(dynamic_cast<const EMathError*>(&e) != nullptr, arithmetic);
             EXPECT_EQ(dynamic_cast<const EExternal*>(&e) != nullptr, arithmetic);
         }
+#if !WINDRAKE_SOFT_EXTENDED
         EXPECT_EQ(CurrentControlWord(), kDefaultControlWord);
+#endif
     }
 }
 
@@ -98,7 +100,7 @@ TEST(ErrorKinds, SilentConditions) {
     EXPECT_EQ(extended::Mul(kInf, -2.0L), -kInf);
     EXPECT_EQ(extended::Div(kInf, 0.0L), kInf);
     EXPECT_EQ(extended::ToDouble(-kInf), -std::numeric_limits<double>::infinity());
-    EXPECT_TRUE(std::isnan(extended::Add(std::numeric_limits<Extended>::quiet_NaN(), 1.0L)));
+    EXPECT_TRUE(extended::IsNaN(extended::Add(std::numeric_limits<Extended>::quiet_NaN(), 1.0L)));
 }
 
 struct ReportCase {

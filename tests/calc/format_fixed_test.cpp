@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 
+#include "calc/decimal_scaling.h"
 #include "calc/number_text.h"
 
 namespace windrake {
@@ -89,6 +93,92 @@ TEST(FormatFixedNearHalves, SeventeenDecimalReductionDecides) {
         std::snprintf(exact, sizeof exact, "%.2f", c.value);
         ASSERT_EQ(exact, c.exact) << "the C library rounds the exact value of " << c.value;
         EXPECT_EQ(FormatFixed(c.value, 2), c.text) << c.value;
+    }
+}
+
+
+// The fixed form written the plain way, one character at a time, with the
+// library's own exponent and rounding to an integer rather than the
+// formatter's register tricks: the digit string (17 decimals below 10,
+// otherwise the 18 or 19 digits of the scaling loop), then its rounding half
+// away from zero at `decimals`. For finite values below 2^120.
+std::string ReferenceFixed(Extended v, int decimals) {
+    const int d = std::min(std::max(decimals, 0), 216);
+    const Extended magnitude = extended::Abs(v);
+    std::string integerPart;
+    std::string fraction;
+    if (magnitude < 10) {
+        const auto n = static_cast<unsigned long long>(std::nearbyintl(static_cast<long double>(magnitude * 1e17L)));
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%018llu", n);
+        const std::string all = buffer;
+        integerPart = all.substr(0, all.size() - 17);
+        fraction = all.substr(all.size() - 17);
+    } else {
+        Extended m = magnitude;
+        int exponent = 0;
+        for (;;) {
+            const int k = (std::ilogbl(static_cast<long double>(m)) * 19728) >> 16;
+            if (k == 0) break;
+            exponent += k;
+            m = ScaleByPowerOfTen(m, -k);
+        }
+        const std::string all = std::to_string(
+            static_cast<unsigned long long>(std::nearbyintl(static_cast<long double>(m * 1e17L))));
+        if (all.size() == 19) ++exponent;
+        const auto integerDigits = static_cast<std::size_t>(exponent) + 1;
+        integerPart = all.substr(0, std::min(integerDigits, all.size()));
+        integerPart.resize(integerDigits, '0');
+        if (integerDigits < all.size()) fraction = all.substr(integerDigits);
+    }
+    fraction.resize(static_cast<std::size_t>(d) + 1, '0');
+
+    std::string kept = integerPart + fraction.substr(0, static_cast<std::size_t>(d));
+    if (fraction[static_cast<std::size_t>(d)] >= '5') {
+        std::size_t i = kept.size();
+        while (i > 0 && kept[i - 1] == '9') kept[--i] = '0';
+        if (i == 0) {
+            kept.insert(kept.begin(), '1');
+            integerPart.insert(integerPart.begin(), '1');
+        } else {
+            ++kept[i - 1];
+        }
+    }
+    std::string text = extended::SignBit(v) ? "-" : "";
+    text += kept.substr(0, integerPart.size());
+    if (d > 0) text += "." + kept.substr(integerPart.size());
+    return text;
+}
+
+// Random values of every size the fixed form writes in full, from far below
+// the last decimal to just under 2^120, each with every decimal count (and
+// some beyond the limit and below zero). Under the sanitizers this also
+// proves that no count reads or writes outside its buffers.
+TEST(FormatFixedProperty, EqualsTheDigitStringRoundingForRandomValuesAndEveryCount) {
+    std::mt19937_64 random(20261214);
+    std::uniform_int_distribution<int> binaryExponent(-70, 119);
+    for (int i = 0; i < 1000; ++i) {
+        const double significand = std::ldexp(static_cast<double>(random() >> 11), -53);
+        double value = std::ldexp(1.0 + significand, binaryExponent(random));
+        if (random() & 1) value = -value;
+        // Every few values a short decimal, whose neighbours sit near a half.
+        if (i % 4 == 0) value = static_cast<double>(random() % 2000000) / 1000.0 + 0.0005;
+        for (int d = -1; d <= 218; ++d) {
+            ASSERT_EQ(FormatFixed(value, d), ReferenceFixed(value, d))
+                << std::hexfloat << value << " with " << d << " decimals";
+        }
+    }
+}
+
+// The values that once read past a buffer, with what they always printed.
+TEST(FormatFixedProperty, LongKeptDigitStrings) {
+    EXPECT_EQ(FormatFixed(1000000.0, 2), "1000000.00");
+    EXPECT_EQ(FormatFixed(1.5, 8), "1.50000000");
+    EXPECT_EQ(FormatFixed(999999.999, 2), "1000000.00");
+    EXPECT_EQ(FormatFixed(1e15, 2), "1000000000000000.00");
+    EXPECT_EQ(FormatFixed(12345.678, 4), "12345.6780");
+    for (int d = 8; d <= 15; ++d) {
+        EXPECT_EQ(FormatFixed(0.4, d), "0." + std::string("4") + std::string(static_cast<std::size_t>(d - 1), '0'));
     }
 }
 

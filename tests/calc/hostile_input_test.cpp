@@ -1,7 +1,6 @@
-// Bad and extreme input: the readers on empty, huge and arbitrary byte texts,
-// the fixed form at extreme decimal counts and values, and the digit
-// expansion over the whole extended range. Run under the sanitizers too,
-// where a read out of bounds stops the test.
+// Bad and extreme input: the readers on empty, huge and arbitrary byte texts
+// and the fixed form at extreme decimal counts and values. Run under the
+// sanitizers too, where a read out of bounds stops the test.
 
 #include <gtest/gtest.h>
 
@@ -218,17 +217,17 @@ TEST(HostileFormat, FormatFixedAtExtremeCountsAndValues) {
                                std::numeric_limits<double>::denorm_min(),
                                std::numeric_limits<Extended>::denorm_min(),
                                -std::numeric_limits<Extended>::min(),
-                               std::nextafter(10.0L, 0.0L),
-                               std::nextafter(0x1p120L, 0.0L),
-                               -std::nextafter(0x1p120L, 0.0L),
-                               0x1p120L,
+                               testing::NextTowardZero(Extended(10.0)),
+                               testing::NextTowardZero(Extended(0x1p120)),
+                               -testing::NextTowardZero(Extended(0x1p120)),
+                               Extended(0x1p120),
                                std::numeric_limits<double>::max(),
                                kLdMax,
                                -kLdMax};
     const std::int32_t counts[] = {INT_MIN, -1, 0, 1, 2, 17, 18, 215, 216, 217, 100000, INT_MAX};
     const std::regex scientificForm("[ -][1-9]\\.[0-9]E\\+[0-9]{4}");
     for (const Extended v : values) {
-        const bool scientific = std::fabs(v) >= 0x1p120L;
+        const bool scientific = extended::Abs(v) >= Extended(0x1p120);
         for (const std::int32_t count : counts) {
             const std::int32_t d = count < 0 ? 0 : (count > 216 ? 216 : count);
             const std::string text = FormatFixed(v, count);
@@ -243,7 +242,7 @@ TEST(HostileFormat, FormatFixedAtExtremeCountsAndValues) {
             const std::string decimals = d > 0 ? "\\.[0-9]{" + std::to_string(d) + "}" : "";
             EXPECT_TRUE(std::regex_match(text, std::regex("-?(0|[1-9][0-9]{0,36})" + decimals)))
                 << text;
-            EXPECT_EQ(text[0] == '-', std::signbit(v)) << text;
+            EXPECT_EQ(text[0] == '-', extended::SignBit(v)) << text;
         }
     }
     for (const std::int32_t count : counts) {
@@ -255,53 +254,6 @@ TEST(HostileFormat, FormatFixedAtExtremeCountsAndValues) {
               "0." + std::string(216, '0'));
     EXPECT_EQ(FormatFixed(0.4L, 216), "0.40000000000000000" + std::string(199, '0'));
     EXPECT_EQ(FormatFixed(kLdMax, 2), " 1.2E+4932");
-}
-
-// Values without digits give 18 zeros rather than never returning; a
-// negative value is expanded as its magnitude.
-TEST(HostileFormat, ExpandDigitsOutsideItsDomain) {
-    const Extended noDigits[] = {0.0L, -0.0L, std::numeric_limits<Extended>::infinity(),
-                                 -std::numeric_limits<Extended>::infinity(),
-                                 std::numeric_limits<Extended>::quiet_NaN()};
-    for (const Extended m : noDigits) {
-        const DecimalDigits expanded = ExpandDigits(m);
-        EXPECT_EQ(std::string(expanded.digits), std::string(18, '0'));
-        EXPECT_EQ(expanded.count, 18);
-        EXPECT_EQ(expanded.exponent, 0);
-    }
-    const DecimalDigits negative = ExpandDigits(-0.4L);
-    const DecimalDigits positive = ExpandDigits(0.4L);
-    EXPECT_STREQ(negative.digits, positive.digits);
-    EXPECT_EQ(negative.exponent, positive.exponent);
-}
-
-// The digit expansion of every binary exponent of the extended format, the
-// subnormals included: 18 or 19 digits whose value is the argument to within
-// the rounding of the last digit.
-TEST(HostileFormat, ExpandDigitsOverTheWholeExtendedRange) {
-    const int lowest = std::numeric_limits<Extended>::min_exponent - 64;  // denorm_min
-    const int highest = std::numeric_limits<Extended>::max_exponent - 1;
-    const std::regex digitString("[1-9][0-9]*");
-    for (int e = lowest; e <= highest; ++e) {
-        for (const Extended significand : {1.0L, 1.5L, std::nextafter(2.0L, 1.0L)}) {
-            const Extended m = std::ldexp(significand, e);
-            if (m == 0 || !std::isfinite(m)) continue;
-            const DecimalDigits expanded = ExpandDigits(m);
-            const std::string digits(expanded.digits);
-            ASSERT_EQ(static_cast<int>(digits.size()), expanded.count);
-            ASSERT_TRUE(expanded.count == 18 || expanded.count == 19) << e;
-            ASSERT_TRUE(std::regex_match(digits, digitString)) << digits;
-            if (expanded.count == 19) {
-                ASSERT_LE(digits.substr(0, 3), "160") << digits;
-            }
-
-            const std::string text = digits.substr(0, 1) + "." + digits.substr(1) + "e" +
-                                     std::to_string(expanded.exponent);
-            const Extended value = testing::NearestExtended(text);
-            const Extended relative = std::fabs(value - m) / m;
-            ASSERT_LT(relative, 1e-16L) << "2^" << e << " expands to " << text;
-        }
-    }
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST(ParseRealFaults, OverflowOfResultOrMantissaIsEOverflow) {
 TEST(ParseRealFaults, ValuesBetweenDoubleAndExtendedRangeParseButDoNotNarrow) {
     const RealParse top = ParseReal("1e4932");
     EXPECT_EQ(top.errorPos, 0);
-    EXPECT_TRUE(std::isfinite(top.value));
+    EXPECT_TRUE(extended::IsFinite(top.value));
 
     const RealParse big = ParseReal("1e400");
     ASSERT_EQ(big.errorPos, 0);

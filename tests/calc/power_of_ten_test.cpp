@@ -1,16 +1,13 @@
-// The tabulated powers of ten, proved against exact integer arithmetic, and
-// the scaling that uses them.
+// The tabulated powers of ten, proved against exact integer arithmetic.
 
 #include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdint>
 #include <cstdio>
-#include <limits>
 #include <string>
 #include <vector>
 
-#include "calc/number_text.h"
 #include "calc/power_of_ten.h"
 #include "test_support.h"
 
@@ -18,7 +15,6 @@ namespace windrake {
 namespace {
 
 using testing::BitsOf;
-using testing::ExtendedBits;
 
 // A non-negative integer as 32-bit limbs, least significant first: just
 // enough arithmetic to write 10^p exactly.
@@ -83,13 +79,13 @@ ExtendedBits RoundedPowerOfTen(int p) {
             ++exponent;
         }
     }
-    return {significand, static_cast<std::uint16_t>(exponent + 16383)};
+    return {static_cast<std::uint16_t>(exponent + 16383), significand};
 }
 
 std::string Describe(const ExtendedBits& b) {
     char text[64];
     std::snprintf(text, sizeof text, "%016llx p%d", static_cast<unsigned long long>(b.significand),
-                  static_cast<int>(b.signAndExponent) - 16383);
+                  static_cast<int>(b.signExponent) - 16383);
     return text;
 }
 
@@ -135,54 +131,12 @@ TEST(PowerOfTenTable, UnusedSlotsHoldOne) {
 // The rounding helper itself, on powers whose rounding is known by hand:
 // exact up to 10^27; 10^28 needs 66 bits and its dropped bits are 00.
 TEST(PowerOfTenTable, ReferenceRoundingOnKnownPowers) {
-    EXPECT_EQ(RoundedPowerOfTen(0), (ExtendedBits{0x8000000000000000ull, 16383}));
-    EXPECT_EQ(RoundedPowerOfTen(3), (ExtendedBits{0xFA00000000000000ull, 16383 + 9}));
-    EXPECT_EQ(RoundedPowerOfTen(27), BitsOf(1e27L));
-    EXPECT_EQ(RoundedPowerOfTen(28), BitsOf(1e28L));
-    EXPECT_EQ(RoundedPowerOfTen(300), BitsOf(1e300L));
-    EXPECT_EQ(RoundedPowerOfTen(4608), BitsOf(1e4608L));
-}
-
-// Every power the parser can reach lands within a few roundings of the
-// correctly rounded value: a wrong index into any of the three tables would
-// be off by a whole factor of ten or more.
-TEST(ScaleByPowerOfTen, WholeExtendedRangeOfPowers) {
-    for (int n = -4931; n <= 4932; ++n) {
-        const Extended scaled = ScaleByPowerOfTen(1.0L, n);
-        const Extended nearest = testing::NearestExtended("1e" + std::to_string(n));
-        const Extended relative = (scaled - nearest) / nearest;
-        ASSERT_LT(relative < 0 ? -relative : relative, 0x1p-61L) << "10^" << n;
-    }
-}
-
-struct ScaleCase {
-    Extended v;
-    std::int32_t n;
-    Extended result;
-};
-
-TEST(ScaleByPowerOfTen, LimitsAndSigns) {
-    constexpr Extended kInf = std::numeric_limits<Extended>::infinity();
-    const ScaleCase cases[] = {
-        {3.25L, 0, 3.25L},      {-3.25L, 0, -3.25L},    {0.0L, 5120, kInf},
-        {-7.0L, 5120, kInf},    {1.0L, 99999, kInf},    {-7.0L, -5120, 0.0L},
-        {1.0L, -99999, 0.0L},   {0.0L, 5119, 0.0L},     {1.0L, -5000, 0.0L},
-        {12.0L, 2, 1200.0L},    {1200.0L, -2, 12.0L},   {1.0L, 27, 1e27L},
-    };
-    for (const ScaleCase& c : cases) {
-        const Extended r = ScaleByPowerOfTen(c.v, c.n);
-        EXPECT_EQ(BitsOf(r), BitsOf(c.result)) << static_cast<double>(c.v) << " e" << c.n;
-    }
-    // just below the extended range: subnormal, silently
-    const Extended tiny = ScaleByPowerOfTen(1.0L, -4940);
-    EXPECT_GT(tiny, 0.0L);
-    EXPECT_LT(tiny, std::numeric_limits<Extended>::min());
-}
-
-TEST(ScaleByPowerOfTen, ProductBeyondTheRangeIsOverflow) {
-    EXPECT_THROW(ScaleByPowerOfTen(1.0L, 4933), EOverflow);
-    EXPECT_THROW(ScaleByPowerOfTen(-1.0L, 5119), EOverflow);
-    EXPECT_THROW(ScaleByPowerOfTen(20.0L, 4931), EOverflow);
+    EXPECT_EQ(RoundedPowerOfTen(0), (ExtendedBits{16383, 0x8000000000000000ull}));
+    EXPECT_EQ(RoundedPowerOfTen(3), (ExtendedBits{16383 + 9, 0xFA00000000000000ull}));
+    EXPECT_EQ(RoundedPowerOfTen(27), BitsOf(Extended(1e27L)));
+    EXPECT_EQ(RoundedPowerOfTen(28), BitsOf(Extended(1e28L)));
+    EXPECT_EQ(RoundedPowerOfTen(300), BitsOf(Extended(1e300L)));
+    EXPECT_EQ(RoundedPowerOfTen(4608), BitsOf(Extended(1e4608L)));
 }
 
 }  // namespace

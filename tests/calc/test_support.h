@@ -1,11 +1,14 @@
 #pragma once
 // Small helpers the calculation tests share: exact comparison of reals (the
-// sign of zero included) and correctly rounded oracles from the C library.
+// sign of zero included), values built from their bits, and correctly rounded
+// oracles from the C library. Where long double is wider than the extended
+// format (IEEE quad), an oracle's result is rounded to it once more, which
+// differs from rounding the exact value only for a quad exactly halfway
+// between two extended neighbours.
 
 #include <bit>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "calc/extended.h"
@@ -14,21 +17,26 @@ namespace windrake::testing {
 
 inline std::uint64_t BitsOf(double v) { return std::bit_cast<std::uint64_t>(v); }
 
-// Sign, exponent and significand of an extended value; the six padding bytes
-// of long double are left out.
-struct ExtendedBits {
-    std::uint64_t significand;
-    std::uint16_t signAndExponent;
-    bool operator==(const ExtendedBits&) const = default;
-};
+inline ExtendedBits BitsOf(Extended v) { return extended::ToBits(v); }
 
-inline ExtendedBits BitsOf(Extended v) {
-    unsigned char bytes[sizeof(Extended)];
-    std::memcpy(bytes, &v, sizeof bytes);
-    ExtendedBits bits{};
-    std::memcpy(&bits.significand, bytes, sizeof bits.significand);
-    bits.signAndExponent = static_cast<std::uint16_t>(bytes[8] | (bytes[9] << 8));
-    return bits;
+// 2^e, subnormal where e is below the normal range (e ≥ −16445).
+inline Extended PowerOfTwo(int e) {
+    if (e >= -16382) {
+        return extended::FromBits({static_cast<std::uint16_t>(16383 + e), 0x8000000000000000ull});
+    }
+    return extended::FromBits({0, std::uint64_t{1} << (e + 16445)});
+}
+
+// The neighbour of a finite nonzero value toward zero, for normal values.
+inline Extended NextTowardZero(Extended v) {
+    ExtendedBits bits = extended::ToBits(v);
+    if (bits.significand == 0x8000000000000000ull) {
+        --bits.signExponent;
+        bits.significand = ~std::uint64_t{0};
+    } else {
+        --bits.significand;
+    }
+    return extended::FromBits(bits);
 }
 
 // glibc's strtod and strtold are correctly rounded, so they give the double

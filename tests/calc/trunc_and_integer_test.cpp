@@ -62,7 +62,9 @@ TEST(TruncToInt64, TruncatesTowardZeroUpToTheRangeEnds) {
     };
     for (const Truncation& c : cases) {
         EXPECT_EQ(TruncToInt64(c.value), c.result) << static_cast<double>(c.value);
+#if !WINDRAKE_SOFT_EXTENDED
         EXPECT_EQ(CurrentControlWord(), kDefaultControlWord);
+#endif
     }
 }
 
@@ -85,7 +87,9 @@ TEST(TruncToInt64, FaultIsInvalidOpAndLeavesTheStateIntact) {
         } catch (const EInvalidOp& e) {
             EXPECT_EQ(e.Message(), "Invalid floating point operation");
         }
+#if !WINDRAKE_SOFT_EXTENDED
         EXPECT_EQ(CurrentControlWord(), kDefaultControlWord);
+#endif
 
         const std::vector<CapacityRow> after = BuildMainRows(0.4, 100);
         ASSERT_EQ(after.size(), before.size());

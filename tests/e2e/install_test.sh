@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# What `cmake --install` puts where a Linux desktop looks: the program in
-# bin, a valid menu entry that names it and its icon, and the icon in the
-# hicolor theme as PNG at both sizes.
+# What `cmake --install` puts where a Linux desktop looks: both programs in
+# bin, a valid menu entry that names the window program and its icon, the
+# icon in the hicolor theme as PNG at both sizes, the AppStream description
+# and the manual pages.
 #
 #   install_test.sh BUILD_DIR
 set -uo pipefail
@@ -17,7 +18,11 @@ fail() {
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 
-[ -x "$prefix/bin/windrake" ] || fail "no program in bin"
+for program in windrake windrake-table; do
+    [ -x "$prefix/bin/$program" ] || fail "no $program in bin"
+    [ -f "$prefix/share/man/man1/$program.1.gz" ] || fail "no manual page for $program"
+done
+[ -f "$prefix/share/metainfo/org.orvel.windrake.metainfo.xml" ] || fail "no AppStream description"
 
 entry=$prefix/share/applications/windrake.desktop
 [ -f "$entry" ] || fail "no menu entry"
@@ -37,4 +42,4 @@ for size in 16 32; do
         *) fail "the ${size}x${size} icon is '$shape', not a PNG of that size with transparency" ;;
     esac
 done
-echo "PASS: program, menu entry and icons installed"
+echo "PASS: programs, menu entry, icons, AppStream description and manual pages installed"

@@ -7,22 +7,7 @@
 set -uo pipefail
 
 program=${1:?usage: keyboard_e2e.sh PATH/TO/windrake}
-source "$(dirname "$0")/../../scripts/xsession.sh"
-
-app_pid=
-cleanup() {
-    [ -z "$app_pid" ] || xsession_end_process "$app_pid"
-    xsession_stop
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -z "${XSESSION_DIR:-}" ] || [ ! -s "$XSESSION_DIR/app.log" ] || cat "$XSESSION_DIR/app.log" >&2
-    exit 1
-}
-
-xsession_start || fail "no X session"
+source "$(dirname "$0")/e2e_session.sh"
 "$program" >"$XSESSION_DIR/app.log" 2>&1 &
 app_pid=$!
 

@@ -15,23 +15,8 @@
 set -uo pipefail
 
 program=${1:?usage: parameters_e2e.sh PATH/TO/windrake}
-source "$(dirname "$0")/../../scripts/xsession.sh"
-
-app_pid=
-cleanup() {
-    [ -z "$app_pid" ] || xsession_end_process "$app_pid"
-    xsession_stop
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -z "${XSESSION_DIR:-}" ] || [ ! -s "$XSESSION_DIR/app.log" ] || cat "$XSESSION_DIR/app.log" >&2
-    [ -z "${store:-}" ] || [ ! -f "$store" ] || { echo "store:" >&2; cat "$store" >&2; }
-    exit 1
-}
-
-xsession_start || fail "no X session"
+source "$(dirname "$0")/e2e_session.sh"
+e2e_show_more() { [ -z "${store:-}" ] || [ ! -f "$store" ] || { echo "store:"; cat "$store"; }; }
 store=$XDG_CONFIG_HOME/windrake/registry/HKEY_CURRENT_USER.reg
 # One whole line of the store, whatever its line ends.
 store_has() { tr -d '\r' <"$store" | grep -qxF -- "$1"; }

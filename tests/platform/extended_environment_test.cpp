@@ -13,9 +13,11 @@
 namespace windrake {
 namespace {
 
+#if !WINDRAKE_SOFT_EXTENDED
 TEST(FloatingPointEnvironment, StartsWithTheDefaultControlWord) {
     EXPECT_EQ(CurrentControlWord(), kDefaultControlWord);
 }
+#endif
 
 struct ArithmeticCase {
     const char* what;
@@ -50,7 +52,7 @@ Extended Compute(const ArithmeticCase& c) {
 
 std::string Hex(Extended v) {
     std::ostringstream text;
-    text << std::hexfloat << v;
+    text << std::hexfloat << static_cast<long double>(v);
     return text.str();
 }
 

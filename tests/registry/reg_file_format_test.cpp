@@ -267,6 +267,21 @@ TEST(RegText, ValuesAfterAnUnreadableKeyLineDoNotLandInTheKeyBefore) {
     EXPECT_EQ(std::nullopt, ValueAt(parsed.root, {"A"}, "Two"));
 }
 
+// A continuation announced by a trailing backslash never swallows a key
+// line: the values below it stay in their own key, and only the cut hex value
+// is lost.
+TEST(RegText, AKeyLineEndsAnyContinuation) {
+    const ParsedStore parsed = ParseRegText(
+        "REGEDIT4\r\n[HKEY_CURRENT_USER\\A]\r\n\"Cut\"=hex:01,02,\\\r\n"
+        "  [HKEY_CURRENT_USER\\B]\r\n\"Two\"=\"2\"\r\n",
+        kRoot);
+    EXPECT_TRUE(parsed.damaged);
+    EXPECT_EQ(3u, parsed.firstDamagedLine);
+    EXPECT_EQ(std::nullopt, ValueAt(parsed.root, {"A"}, "Cut"));
+    EXPECT_EQ(std::nullopt, ValueAt(parsed.root, {"A"}, "Two"));
+    EXPECT_EQ(Text("2"), ValueAt(parsed.root, {"B"}, "Two"));
+}
+
 TEST(RegText, EmptyTextIsDamagedButAnEmptyStoreIsNot) {
     EXPECT_TRUE(ParseRegText("", kRoot).damaged);
     EXPECT_FALSE(ParseRegText(FormatRegText(RegistryKey(kRoot)), kRoot).damaged);

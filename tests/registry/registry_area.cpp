@@ -25,28 +25,16 @@ RegistryArea::~RegistryArea() {
 
 #else
 
-namespace {
-constexpr const char* kConfigHome = "XDG_CONFIG_HOME";
-}
-
 RegistryArea::RegistryArea() : path_("Software\\WindrakeTest\\" + RandomHexName(16)) {
     const auto directory =
         std::filesystem::temp_directory_path() / ("windrake-registry-test-" + RandomHexName(16));
     std::filesystem::create_directory(directory);
     configDirectory_ = directory.string();
-    if (const char* saved = std::getenv(kConfigHome)) {
-        hadConfigHome_ = true;
-        savedConfigHome_ = saved;
-    }
-    setenv(kConfigHome, configDirectory_.c_str(), 1);
+    configHome_.emplace("XDG_CONFIG_HOME", configDirectory_);
 }
 
 RegistryArea::~RegistryArea() {
-    if (hadConfigHome_) {
-        setenv(kConfigHome, savedConfigHome_.c_str(), 1);
-    } else {
-        unsetenv(kConfigHome);
-    }
+    configHome_.reset();
     std::error_code ignored;
     std::filesystem::remove_all(configDirectory_, ignored);
 }

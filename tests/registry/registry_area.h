@@ -4,9 +4,12 @@
 // the whole store is a fresh one in a temporary config directory
 // (XDG_CONFIG_HOME), so a test never sees or touches the user's settings.
 
+#include <optional>
 #include <string>
 
+#include "settings/registry_key_holder.h"
 #include "settings/win32_api.h"
+#include "tests/platform/environment_override.h"
 
 class RegistryArea {
 public:
@@ -25,32 +28,10 @@ public:
 private:
     std::string path_;
     std::string configDirectory_;
-    std::string savedConfigHome_;
-    bool hadConfigHome_ = false;
+    std::optional<windrake::testing::EnvironmentOverride> configHome_;
 };
 
-// An open key that closes itself.
-class KeyHolder {
-public:
-    KeyHolder() = default;
-    ~KeyHolder() {
-        if (key_ != nullptr) RegCloseKey(key_);
-    }
-    KeyHolder(const KeyHolder&) = delete;
-    KeyHolder& operator=(const KeyHolder&) = delete;
-
-    HKEY* Out() { return &key_; }
-    HKEY Get() const { return key_; }
-    // Hands the key over without closing it.
-    HKEY Release() {
-        HKEY key = key_;
-        key_ = nullptr;
-        return key;
-    }
-
-private:
-    HKEY key_ = nullptr;
-};
+using KeyHolder = windrake::RegistryKeyHolder;
 
 // A random run of hexadecimal digits, for names that no other run uses.
 std::string RandomHexName(int digits);

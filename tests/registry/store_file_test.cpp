@@ -1,16 +1,21 @@
 // The store on disk: where it is, its text, its file modes, key names that
-// stay data, damaged files kept as backups, and a full disk.
+// stay data, damaged files kept as backups, links, the lock, the store kept
+// in memory, and a full disk.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "registry_area.h"
@@ -309,6 +314,227 @@ TEST(DamagedStore, AStorePathThatIsNoFileIsNeitherReadNorReplaced) {
     EXPECT_TRUE(std::filesystem::is_directory(StoreFile(area)));
 }
 
+TEST(DamagedStore, AnEmptyFileIsANewStore) {
+    RegistryArea area;
+    WriteFile(StoreFile(area), "");
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(ERROR_SUCCESS, SetText("Software\\New", "Value", "written"));
+    EXPECT_EQ("", testing::internal::GetCapturedStderr());
+    EXPECT_TRUE(BackupsIn(StoreDirectory(area)).empty());
+    EXPECT_EQ("written", GetText("Software\\New", "Value"));
+}
+
+// A damaged store that cannot be replaced (the file size limit stands for a
+// full disk) is kept once, and one line says it stays as it is; a later run
+// that can replace it keeps no second backup of the same file.
+TEST(DamagedStore, ThatCannotBeReplacedIsKeptOnceAndReportedOnce) {
+    for (const auto& c : DamagedCases()) {
+        if (!c.goodPartReadable) continue;
+        RegistryArea area;
+        WriteFile(StoreFile(area), c.bytes);
+        // Through a pipe: the size limit would cut a file of messages short.
+        int messages[2];
+        ASSERT_EQ(0, pipe(messages));
+
+        const pid_t child = fork();
+        ASSERT_NE(-1, child);
+        if (child == 0) {
+            ::dup2(messages[1], STDERR_FILENO);
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{64, 64};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            int failed = 0;
+            for (int i = 0; i < 3; ++i) {
+                failed += SetText("Software\\New", ("Value" + std::to_string(i)).c_str(),
+                                  std::string(100, 'x')) == ERROR_DISK_FULL;
+            }
+            _exit(failed == 3 ? 0 : 1);
+        }
+        ::close(messages[1]);
+        std::string message;
+        char buffer[4096];
+        for (ssize_t got; (got = ::read(messages[0], buffer, sizeof buffer)) > 0;) {
+            message.append(buffer, static_cast<std::size_t>(got));
+        }
+        ::close(messages[0]);
+        int result = 0;
+        ASSERT_EQ(child, waitpid(child, &result, 0));
+        ASSERT_TRUE(WIFEXITED(result));
+        EXPECT_EQ(0, WEXITSTATUS(result)) << c.what << ": the writes did not report a full disk";
+
+        EXPECT_TRUE(ReadFile(StoreFile(area)) == c.bytes) << c.what;
+        const auto backups = BackupsIn(StoreDirectory(area));
+        ASSERT_EQ(1u, backups.size()) << c.what;
+        EXPECT_EQ(1, std::count(message.begin(), message.end(), '\n')) << message;
+        EXPECT_NE(std::string::npos, message.find(backups[0])) << message;
+        EXPECT_NE(std::string::npos, message.find("could not be replaced")) << message;
+
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(ERROR_SUCCESS, SetText("Software\\New", "Value", "written")) << c.what;
+        const std::string later = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(backups, BackupsIn(StoreDirectory(area))) << c.what;
+        EXPECT_NE(std::string::npos, later.find("replaced by what could be read")) << later;
+        EXPECT_TRUE(ReadFile(backups[0]) == c.bytes) << c.what;
+    }
+}
+
+// --- Links and the lock -------------------------------------------------------
+
+// Stores kept elsewhere (a dotfiles folder) and linked into place.
+TEST(StoreLinks, AStoreThatIsALinkIsWrittenThroughToItsTarget) {
+    struct Case {
+        const char* what;
+        bool relative;
+        bool twoLinks;
+    };
+    for (const Case c : {Case{"absolute link", false, false}, Case{"relative link", true, false},
+                         Case{"link to a link", true, true}}) {
+        RegistryArea area;
+        const std::string dotfiles = area.ConfigDirectory() + "/dotfiles";
+        const std::string target = dotfiles + "/user.reg";
+        WriteFile(target, kGoodPart);
+        ::chmod(target.c_str(), 0644);
+        std::filesystem::create_directories(StoreDirectory(area));
+        std::string linked = c.relative ? "../../dotfiles/user.reg" : target;
+        if (c.twoLinks) {
+            std::filesystem::create_symlink("user.reg", dotfiles + "/current.reg");
+            linked = "../../dotfiles/current.reg";
+        }
+        std::filesystem::create_symlink(linked, StoreFile(area));
+
+        ASSERT_EQ(ERROR_SUCCESS, SetText("Software\\New", "Value", "written")) << c.what;
+        EXPECT_TRUE(std::filesystem::is_symlink(StoreFile(area))) << c.what;
+        EXPECT_EQ(linked, std::filesystem::read_symlink(StoreFile(area)).string()) << c.what;
+        const std::string text = ReadFile(target);
+        EXPECT_NE(std::string::npos, text.find("\"Value\"=\"written\"")) << c.what;
+        EXPECT_NE(std::string::npos, text.find("\"Kept\"=\"yes\"")) << c.what;
+        EXPECT_EQ(0600u, Mode(target)) << c.what;
+        EXPECT_EQ("yes", GetText("Software\\Good", "Kept")) << c.what;
+        for (const auto& directory : {dotfiles, StoreDirectory(area)}) {
+            for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+                EXPECT_EQ(std::string::npos, entry.path().string().find(".tmp")) << entry.path();
+            }
+        }
+    }
+}
+
+// A link to a file that is not a store: the file stays exactly as it was,
+// mode included, and a copy of it (never a link to it) is the backup.
+TEST(StoreLinks, ALinkToAFileThatIsNoStoreChangesNothingOutsideTheFolder) {
+    RegistryArea area;
+    const std::string outside = area.ConfigDirectory() + "/notes.txt";
+    const std::string notes = "my notes\n";
+    WriteFile(outside, notes);
+    ::chmod(outside.c_str(), 0644);
+    std::filesystem::create_directories(StoreDirectory(area));
+    std::filesystem::create_symlink(outside, StoreFile(area));
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(ERROR_ACCESS_DENIED, SetText("Software\\New", "Value", "written"));
+    EXPECT_EQ(ERROR_ACCESS_DENIED, SetText("Software\\New", "Other", "written"));
+    const std::string message = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(notes, ReadFile(outside));
+    EXPECT_EQ(0644u, Mode(outside));
+    EXPECT_TRUE(std::filesystem::is_symlink(StoreFile(area)));
+    const auto backups = BackupsIn(StoreDirectory(area));
+    ASSERT_EQ(1u, backups.size());
+    EXPECT_FALSE(std::filesystem::is_symlink(backups[0]));
+    EXPECT_EQ(0600u, Mode(backups[0]));
+    EXPECT_EQ(notes, ReadFile(backups[0]));
+    EXPECT_EQ(1, std::count(message.begin(), message.end(), '\n')) << message;
+    EXPECT_NE(std::string::npos, message.find("could not be replaced")) << message;
+}
+
+// Another process (stopped, say) holds the store's lock: a change gives up
+// after a bounded wait and fails as a full disk fails it. The holder lets go
+// by itself after a minute, so a change that waited for it would succeed:
+// the failure shows the wait was bounded.
+TEST(StoreLock, AChangeGivesUpOnALockHeldByAnotherProcess) {
+    RegistryArea area;
+    ASSERT_EQ(ERROR_SUCCESS, SetText("Software\\Locked", "V", "before"));
+    const std::string before = ReadFile(StoreFile(area));
+    int ready[2];
+    ASSERT_EQ(0, pipe(ready));
+    const pid_t holder = fork();
+    ASSERT_NE(-1, holder);
+    if (holder == 0) {
+        const int lock = ::open((StoreFile(area) + ".lock").c_str(), O_RDWR);
+        if (lock < 0 || ::flock(lock, LOCK_EX) != 0) _exit(1);
+        ::write(ready[1], "L", 1);
+        ::sleep(60);
+        _exit(0);
+    }
+    char signal = 0;
+    ASSERT_EQ(1, ::read(ready[0], &signal, 1));
+    ::close(ready[0]);
+    ::close(ready[1]);
+
+    const auto start = std::chrono::steady_clock::now();
+    const LONG status = SetText("Software\\Locked", "V", "after");
+    const auto waited = std::chrono::steady_clock::now() - start;
+    ::kill(holder, SIGKILL);
+    int ignored = 0;
+    ::waitpid(holder, &ignored, 0);
+
+    EXPECT_EQ(ERROR_LOCK_VIOLATION, status);
+    EXPECT_LT(waited, std::chrono::seconds(30));
+    EXPECT_EQ(before, ReadFile(StoreFile(area)));
+    ASSERT_EQ(ERROR_SUCCESS, SetText("Software\\Locked", "V", "after"));
+    EXPECT_EQ("after", GetText("Software\\Locked", "V"));
+}
+
+// --- The store kept in memory ------------------------------------------------
+
+// Another program's change between two calls is seen however it is made:
+// in place with the same size at once (within one tick of a coarse file
+// clock), or by a new file renamed into place.
+TEST(StoreMemory, AChangeByAnotherProgramIsSeenAtTheNextCall) {
+    RegistryArea area;
+    ASSERT_EQ(ERROR_SUCCESS, SetText("Software\\Seen", "V", "aaaa"));
+    ASSERT_EQ("aaaa", GetText("Software\\Seen", "V"));
+    std::string text = ReadFile(StoreFile(area));
+    const std::size_t at = text.find("aaaa");
+    ASSERT_NE(std::string::npos, at);
+
+    text.replace(at, 4, "bbbb");
+    {
+        std::FILE* file = std::fopen(StoreFile(area).c_str(), "r+b");
+        ASSERT_NE(nullptr, file);
+        std::fwrite(text.data(), 1, text.size(), file);
+        std::fclose(file);
+    }
+    EXPECT_EQ("bbbb", GetText("Software\\Seen", "V"));
+
+    text.replace(at, 4, "cccc");
+    WriteFile(StoreFile(area) + ".new", text);
+    std::filesystem::rename(StoreFile(area) + ".new", StoreFile(area));
+    EXPECT_EQ("cccc", GetText("Software\\Seen", "V"));
+
+    // A change builds on what the file holds now, not on what was read before.
+    text.replace(at, 4, "dddd");
+    WriteFile(StoreFile(area), text);
+    ASSERT_EQ(ERROR_SUCCESS, SetText("Software\\Seen", "W", "w"));
+    EXPECT_EQ("dddd", GetText("Software\\Seen", "V"));
+}
+
+// A store untouched for a while is not read again while its status stays;
+// changed in place then (same size), its status moves and it is read again.
+TEST(StoreMemory, AChangeToALongUnchangedStoreIsSeen) {
+    RegistryArea area;
+    ASSERT_EQ(ERROR_SUCCESS, SetText("Software\\Settled", "V", "aaaa"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(4500));
+    ASSERT_EQ("aaaa", GetText("Software\\Settled", "V"));
+    ASSERT_EQ("aaaa", GetText("Software\\Settled", "V"));
+    std::string text = ReadFile(StoreFile(area));
+    text.replace(text.find("aaaa"), 4, "bbbb");
+    std::FILE* file = std::fopen(StoreFile(area).c_str(), "r+b");
+    ASSERT_NE(nullptr, file);
+    std::fwrite(text.data(), 1, text.size(), file);
+    std::fclose(file);
+    EXPECT_EQ("bbbb", GetText("Software\\Settled", "V"));
+}
+
 // --- A full disk --------------------------------------------------------------
 
 TEST(FullDisk, AWriteThatDoesNotFitLeavesTheOldStore) {
@@ -333,7 +559,9 @@ TEST(FullDisk, AWriteThatDoesNotFitLeavesTheOldStore) {
     EXPECT_EQ(0, WEXITSTATUS(result)) << "the write did not report a full disk";
 
     EXPECT_EQ(before, ReadFile(StoreFile(area)));
-    EXPECT_FALSE(std::filesystem::exists(StoreFile(area) + ".tmp"));
+    for (const auto& entry : ListTree(StoreDirectory(area))) {
+        EXPECT_EQ(std::string::npos, entry.find(".tmp")) << "a temporary file was left: " << entry;
+    }
     EXPECT_EQ("old content", GetText("Software\\Before", "V"));
 }
 

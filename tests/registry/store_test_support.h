@@ -11,6 +11,7 @@
 #include <set>
 #include <string>
 
+#include "tests/platform/environment_override.h"
 #include "registry_area.h"
 
 namespace store_test {
@@ -56,30 +57,6 @@ inline mode_t Mode(const std::string& path) {
     return info.st_mode & 07777;
 }
 
-// Sets or removes an environment variable for the scope, then restores it.
-class EnvironmentOverride {
-public:
-    EnvironmentOverride(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) saved_ = old;
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~EnvironmentOverride() {
-        if (saved_) {
-            setenv(name_, saved_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    EnvironmentOverride(const EnvironmentOverride&) = delete;
-    EnvironmentOverride& operator=(const EnvironmentOverride&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
+using windrake::testing::EnvironmentOverride;
 
 }  // namespace store_test

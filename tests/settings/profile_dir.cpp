@@ -28,32 +28,14 @@ fs::path BaseDirectory() {
 
 }  // namespace
 
-void SetEnvironment(const char* name, const std::optional<std::string>& value) {
-#ifdef _WIN32
-    _putenv_s(name, value ? value->c_str() : "");
-#else
-    if (value) {
-        setenv(name, value->c_str(), 1);
-    } else {
-        unsetenv(name);
-    }
-#endif
-}
-
-std::optional<std::string> Environment(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr) return std::nullopt;
-    return std::string(value);
-}
-
-ProfileDir::ProfileDir() : savedConfigHome_(Environment("XDG_CONFIG_HOME")) {
+ProfileDir::ProfileDir() {
     std::random_device entropy;
     const fs::path base = BaseDirectory();
     for (int attempt = 0; attempt < 100; ++attempt) {
         const fs::path candidate = base / ("windrake-settings-" + std::to_string(entropy()));
         if (fs::create_directory(candidate)) {
             path_ = candidate;
-            SetEnvironment("XDG_CONFIG_HOME", ConfigPath().string());
+            configHome_.emplace("XDG_CONFIG_HOME", ConfigPath().string());
             return;
         }
     }
@@ -61,7 +43,7 @@ ProfileDir::ProfileDir() : savedConfigHome_(Environment("XDG_CONFIG_HOME")) {
 }
 
 ProfileDir::~ProfileDir() {
-    SetEnvironment("XDG_CONFIG_HOME", savedConfigHome_);
+    configHome_.reset();
     std::error_code ignored;
     fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(path_, ignored);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/platform/environment_override.h"
+
 namespace windrake::testing {
 
 class ProfileDir {
@@ -29,11 +31,8 @@ public:
 
 private:
     std::filesystem::path path_;
-    std::optional<std::string> savedConfigHome_;
+    std::optional<EnvironmentOverride> configHome_;
 };
-
-void SetEnvironment(const char* name, const std::optional<std::string>& value);
-std::optional<std::string> Environment(const char* name);
 
 // Every line of a text whose line ends may be LF or CRLF.
 std::vector<std::string> Lines(const std::string& text);

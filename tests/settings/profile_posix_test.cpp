@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace IniMgr = windrake::IniMgr;
 using windrake::testing::ProfileDir;
-using windrake::testing::SetEnvironment;
+using windrake::testing::EnvironmentOverride;
 
 std::string Read(const std::string& file, const char* section, const char* key,
                  DWORD size = 4096) {
@@ -36,20 +36,6 @@ bool Write(const std::string& file, const char* section, const char* key, const 
     return WritePrivateProfileStringA(section, key, text, file.c_str()) != 0;
 }
 
-// Restores an environment variable when the test ends.
-class EnvironmentGuard {
-public:
-    explicit EnvironmentGuard(const char* name)
-        : name_(name), saved_(windrake::testing::Environment(name)) {}
-    ~EnvironmentGuard() { SetEnvironment(name_, saved_); }
-    EnvironmentGuard(const EnvironmentGuard&) = delete;
-    EnvironmentGuard& operator=(const EnvironmentGuard&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
-
 TEST(ProfileLocation, BareNameLivesInTheConfigDirectoryMadeOnFirstWrite) {
     ProfileDir dir;
     EXPECT_EQ(Read("bare.ini", "s", "k"), "<default>");
@@ -61,13 +47,12 @@ TEST(ProfileLocation, BareNameLivesInTheConfigDirectoryMadeOnFirstWrite) {
 
 TEST(ProfileLocation, WithoutUsableXdgConfigHomeItIsHomeDotConfig) {
     ProfileDir dir;
-    EnvironmentGuard home("HOME");
-    SetEnvironment("HOME", dir.Path().string());
+    const EnvironmentOverride home("HOME", dir.Path().string());
     for (const std::optional<std::string>& config :
          {std::optional<std::string>{}, std::optional<std::string>{""},
           std::optional<std::string>{"relative/config"}}) {
         SCOPED_TRACE(config.value_or("<unset>"));
-        SetEnvironment("XDG_CONFIG_HOME", config);
+        const EnvironmentOverride configHome("XDG_CONFIG_HOME", config);
         fs::remove_all(dir.Path() / ".config");
         ASSERT_TRUE(Write("home.ini", "s", "k", "v"));
         EXPECT_TRUE(fs::is_regular_file(dir.Path() / ".config" / "home.ini"));
@@ -108,6 +93,36 @@ TEST(ProfileWriteRefusal, TextsThatWouldNotReadBackAreNotWritten) {
         SCOPED_TRACE(c.name);
         EXPECT_FALSE(Write(dir.File("a.ini"), c.section, c.key, c.text));
         EXPECT_EQ(dir.Bytes("a.ini"), before);
+    }
+}
+
+// A write adds lines after the last one; whatever that line ends with, no
+// other key may read differently afterwards (a lone CR at the end of the file
+// once became part of the text before it).
+TEST(ProfileWrite, NeverChangesWhatAnotherKeyReads) {
+    ProfileDir dir;
+    struct Case {
+        const char* name;
+        std::string before;
+        const char* section;  // where the new key goes
+    };
+    const Case cases[] = {
+        {"CR LF file, last line ends in a lone CR, key added", "[a]\r\nk=25\r", "a"},
+        {"CR LF file, last line ends in a lone CR, section added", "[a]\r\nk=25\r", "b"},
+        {"LF file, last line ends in a lone CR", "[a]\nk=25\r", "a"},
+        {"lone CR before the next section", "[a]\nk=25\r\n[b]\nm=3\r", "b"},
+        {"no line end at all", "[a]\nk=25", "a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir.Put("a.ini", c.before);
+        ASSERT_EQ(Read(dir.File("a.ini"), "a", "k"), "25");
+        ASSERT_TRUE(Write(dir.File("a.ini"), c.section, "new", "1"));
+        EXPECT_EQ(Read(dir.File("a.ini"), "a", "k"), "25");
+        EXPECT_EQ(Read(dir.File("a.ini"), c.section, "new"), "1");
+        if (c.before.find("[b]") != std::string::npos) {
+            EXPECT_EQ(Read(dir.File("a.ini"), "b", "m"), "3");
+        }
     }
 }
 
@@ -209,6 +224,37 @@ TEST(ProfileFileSystem, KilledWriterLeavesOldOrNewNeverAMix) {
         EXPECT_TRUE(k == texts[0] || k == texts[1]) << "text of " << k.size() << " characters";
         EXPECT_EQ(Read(file, "z", "tail"), "end");
     }
+}
+
+// A writer killed mid-write leaves ".name.PID-N.tmp" beside the file; the
+// next write of that file removes those whose writer no longer runs, and
+// nothing else.
+TEST(ProfileFileSystem, TemporaryFilesOfWritersThatNoLongerRunGoAtTheNextWrite) {
+    ProfileDir dir;
+    const pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) _exit(0);
+    int status = 0;
+    ASSERT_EQ(waitpid(gone, &status, 0), gone);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(getppid());
+
+    dir.Put("a.ini", "[s]\nk=1\n");
+    const std::vector<std::string> removed = {".a.ini." + dead + "-1.tmp", ".a.ini." + dead + "-17.tmp"};
+    const std::vector<std::string> kept = {
+        ".a.ini." + alive + "-1.tmp",   // its writer may still be writing
+        ".b.ini." + dead + "-1.tmp",    // another file's
+        ".a.ini." + dead + "-1.tmp~",   // not a temporary name
+        ".a.ini.x" + dead + "-1.tmp",
+        "a.ini." + dead + "-1.tmp",
+    };
+    for (const auto& name : removed) dir.Put(name, "partial");
+    for (const auto& name : kept) dir.Put(name, "partial");
+
+    ASSERT_TRUE(Write(dir.File("a.ini"), "s", "k", "2"));
+    EXPECT_EQ(Read(dir.File("a.ini"), "s", "k"), "2");
+    for (const auto& name : removed) EXPECT_FALSE(dir.Exists(name)) << name;
+    for (const auto& name : kept) EXPECT_TRUE(dir.Exists(name)) << name;
 }
 
 TEST(UserInterfaceLayer, CharLowerAFollowsWindows1252) {

@@ -1,7 +1,9 @@
 // The main window driven as a user drives it: mouse clicks, keys and the
 // message boxes that come up, read and closed by the test.
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -195,6 +197,37 @@ private slots:
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form_->edKapacitet);
+    }
+
+    // Typing at once replaces the capacity, as after a Tab into the edit.
+    void startsWithTheCapacityTextSelected() {
+        QCOMPARE(QApplication::focusWidget(), form_->edKapacitet);
+        QCOMPARE(form_->edKapacitet->selectedText(), QStringLiteral("100"));
+        QTest::keyClicks(form_->edKapacitet, QStringLiteral("250"));
+        QCOMPARE(form_->edKapacitet->text(), QStringLiteral("250"));
+    }
+
+    // A pasted text far beyond 32,767 characters reaches the parser whole:
+    // cut, these leading zeros would leave a diameter of 0.
+    void longPastedTextsArriveWhole() {
+        const QString diameter = QString(40000, QLatin1Char('0')) + QStringLiteral("0.40");
+        QApplication::clipboard()->setText(diameter);
+        form_->edDiameter->selectAll();
+        form_->edDiameter->paste();
+        QCOMPARE(form_->edDiameter->text().size(), diameter.size());
+        Calculate();
+        QCOMPARE(Rows(*form_->lbMain), kStartUpTable);
+    }
+
+    // A Windows list shows its focus even with no rows to select, once the
+    // keyboard has moved it there.
+    void emptyListShowsItsFocus() {
+        form_->btnClose->setFocus();
+        const QImage unfocused = form_->lbMain->grab().toImage();
+        QTest::keyClick(form_->btnClose, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form_->lbMain);
+        QCOMPARE(form_->lbMain->count(), 0);
+        QVERIFY(form_->lbMain->grab().toImage() != unfocused);
     }
 
     // Nothing stored: the parameters' start values.

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "settings/registry_key_holder.h"
+
 namespace windrake::ui::testing {
 
 namespace {
@@ -19,29 +21,20 @@ std::filesystem::path StoreFolder() {
     return std::filesystem::path(config) / "windrake";
 }
 
-class Key {
-public:
-    explicit Key(REGSAM access) {
-        const LONG status =
-            access == KEY_READ
-                ? RegOpenKeyExA(HKEY_CURRENT_USER, kParametersKey, 0, KEY_READ, &key_)
-                : RegCreateKeyExA(HKEY_CURRENT_USER, kParametersKey, 0, nullptr,
-                                  REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, &key_, nullptr);
-        if (status != ERROR_SUCCESS) key_ = nullptr;
-    }
-    ~Key() {
-        if (key_ != nullptr) RegCloseKey(key_);
-    }
-    Key(const Key&) = delete;
-    Key& operator=(const Key&) = delete;
-    HKEY Get() const { return key_; }
-
-private:
-    HKEY key_ = nullptr;
-};
+// The parameters' key, opened for reading or created for writing; no key
+// when that fails.
+void OpenParameters(REGSAM access, RegistryKeyHolder& key) {
+    const LONG status =
+        access == KEY_READ
+            ? RegOpenKeyExA(HKEY_CURRENT_USER, kParametersKey, 0, KEY_READ, key.Out())
+            : RegCreateKeyExA(HKEY_CURRENT_USER, kParametersKey, 0, nullptr,
+                              REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr, key.Out(), nullptr);
+    if (status != ERROR_SUCCESS) *key.Out() = nullptr;
+}
 
 void Store(const char* name, DWORD type, const void* data, DWORD size) {
-    const Key key(KEY_WRITE);
+    RegistryKeyHolder key;
+    OpenParameters(KEY_WRITE, key);
     if (key.Get() == nullptr ||
         RegSetValueExA(key.Get(), name, 0, type, static_cast<const BYTE*>(data), size) !=
             ERROR_SUCCESS) {
@@ -52,7 +45,8 @@ void Store(const char* name, DWORD type, const void* data, DWORD size) {
 }  // namespace
 
 std::optional<StoredValue> ReadParameter(const char* name) {
-    const Key key(KEY_READ);
+    RegistryKeyHolder key;
+    OpenParameters(KEY_READ, key);
     if (key.Get() == nullptr) return std::nullopt;
     DWORD type = 0;
     DWORD size = 0;

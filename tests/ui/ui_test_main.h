@@ -9,13 +9,15 @@
 #include <cstdlib>
 
 #include "calc/extended.h"
+#include "tests/platform/environment_override.h"
 #include "ui/windrake_application.h"
 
 #define WINDRAKE_UI_TEST_MAIN(TestClass)                                       \
     int main(int argc, char** argv) {                                          \
         QTemporaryDir configHome;                                              \
         if (!configHome.isValid()) return 2;                                   \
-        setenv("XDG_CONFIG_HOME", configHome.path().toLocal8Bit().constData(), 1); \
+        const windrake::testing::EnvironmentOverride configOverride(          \
+            "XDG_CONFIG_HOME", configHome.path().toStdString());              \
         windrake::StartFloatingPointEnvironment();                             \
         windrake::ui::WindrakeApplication app(argc, argv);                     \
         app.setQuitOnLastWindowClosed(false);                                  \

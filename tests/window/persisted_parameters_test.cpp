@@ -13,7 +13,7 @@
 
 #include "calc/errors.h"
 #include "fake_controls.h"
-#include "registry_area.h"
+#include "tests/registry/registry_area.h"
 #include "settings/IniMgr.h"
 #include "settings/win32_api.h"
 #include "window/main_form_behaviour.h"

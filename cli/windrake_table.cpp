@@ -1,0 +1,116 @@
+// windrake-table: the capacity tables on the command line, read exactly as the
+// window's Calculate button reads its two texts.
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/capacity.h"
+#include "calc/error_report.h"
+#include "calc/errors.h"
+#include "calc/extended.h"
+#include "calc/input_values.h"
+#include "windrake/version.h"
+
+namespace {
+
+constexpr int kExitParseError = 2;
+constexpr int kExitArithmeticFault = 3;
+constexpr int kExitUsage = 64;
+
+constexpr const char* kUsage =
+    "Usage: windrake-table CAPACITY DIAMETER [--detail K]\n"
+    "       windrake-table --help | --version\n"
+    "\n"
+    "Prints how many whole metres of each line diameter fit on a spool that\n"
+    "holds CAPACITY metres of DIAMETER millimetres: the main table from 0.05 to\n"
+    "1.50 mm, or with --detail K the 0.01 mm rows around main row K (0 to 29).\n"
+    "One row per line: the diameter, a TAB, the capacity.\n";
+
+struct Arguments {
+    std::string_view capacity;
+    std::string_view diameter;
+    std::optional<std::int32_t> detailRow;
+};
+
+// K is a main-row index as the list reports it: plain decimal digits, 0 to 29.
+std::optional<std::int32_t> ParseRowIndex(std::string_view text) {
+    if (text.empty() || text.size() > 2) return std::nullopt;
+    std::int32_t value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value >= windrake::kMainRowCount) return std::nullopt;
+    return value;
+}
+
+// The two numbers are positional and may start with "-" (a negative
+// capacity), so only the exact words "--detail", "--help" and "--version" are
+// options.
+std::optional<Arguments> ParseArguments(const std::vector<std::string_view>& args) {
+    std::vector<std::string_view> positional;
+    Arguments parsed{};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--detail") {
+            if (parsed.detailRow || i + 1 == args.size()) return std::nullopt;
+            parsed.detailRow = ParseRowIndex(args[++i]);
+            if (!parsed.detailRow) return std::nullopt;
+        } else {
+            positional.push_back(args[i]);
+        }
+    }
+    if (positional.size() != 2) return std::nullopt;
+    parsed.capacity = positional[0];
+    parsed.diameter = positional[1];
+    return parsed;
+}
+
+int Run(const Arguments& args) {
+    try {
+        const auto inputs = windrake::ParseSpoolInputs(args.capacity, args.diameter);
+        if (!inputs) {
+            std::fputs("Error in the diameter or capacity value!\n", stderr);
+            return kExitParseError;
+        }
+        const std::vector<windrake::CapacityRow> rows =
+            args.detailRow
+                ? windrake::BuildDetailRows(*args.detailRow, inputs->diameter, inputs->capacity)
+                : windrake::BuildMainRows(inputs->diameter, inputs->capacity);
+        std::string out;
+        for (const auto& row : rows) {
+            out += windrake::RowText(row);
+            out += '\n';
+        }
+        std::fwrite(out.data(), 1, out.size(), stdout);
+        return 0;
+    } catch (const windrake::EMathError& fault) {
+        std::fprintf(stderr, "%s\n", windrake::ErrorReportText(fault.Message()).c_str());
+        return kExitArithmeticFault;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    windrake::StartFloatingPointEnvironment();
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    for (const auto arg : args) {
+        if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::printf("windrake-table %s\n", windrake::kVersion);
+            return 0;
+        }
+    }
+    const std::optional<Arguments> parsed = ParseArguments(args);
+    if (!parsed) {
+        std::fputs(kUsage, stderr);
+        return kExitUsage;
+    }
+    return Run(*parsed);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The POSIX file layer both stores stand on, the INI files and the registry
+// store: an owned descriptor, reading a file whole up to a limit, replacing a
+// file all or nothing, and the user's configuration directory. Failures are
+// errno values (0 is success); each store turns them into results of its own.
+//
+// A replacement is written to a new file beside the file the path finally
+// names (through any symbolic links, which stay), flushed to the disk and
+// renamed over it, so a crash or a full disk at any moment leaves the old
+// file or the new one, never a mix; a replacement that fails leaves the old
+// file as it was. Its temporary name is ".name.PID-N.tmp"; those of writers
+// that no longer run (killed mid-write) go at the next replacement.
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace windrake::posix {
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd = -1) : fd_(fd) {}
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    ~FileDescriptor();
+
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+    // Closes now and reports the error a close can carry (a deferred write
+    // error on some file systems): 0 or errno.
+    int Close();
+
+private:
+    int fd_;
+};
+
+// Opens a file for reading without blocking (a FIFO in place of the file
+// must not hang the reader) and without making it a controlling terminal.
+int OpenForReading(const std::string& path);
+
+// Appends the rest of an open file to `bytes`, but stops once more than
+// `limit` bytes are there, so that a file beyond the limit shows as larger.
+int ReadAll(int fd, std::size_t limit, std::string& bytes);
+
+enum class FileState {
+    kMissing,     // no such file
+    kRead,        // bytes hold the whole file
+    kTooLarge,    // more than the limit; bytes hold none of it
+    kUnreadable,  // present but not a readable regular file
+};
+
+struct FileContent {
+    FileState state = FileState::kMissing;
+    std::string bytes;
+};
+
+FileContent ReadWholeFile(const std::string& path, std::size_t limit);
+
+int WriteAll(int fd, std::string_view bytes);
+// Flushes the file to the disk and closes it.
+int SyncAndClose(FileDescriptor& fd);
+
+std::string DirectoryOf(const std::string& path);
+// Makes the entries of a directory (a rename in it) durable.
+void SyncDirectory(const std::string& directory);
+
+bool IsSymbolicLink(const std::string& path);
+
+// The file a path finally names, following links, also to a file that does
+// not exist yet. Nothing for a loop of links or one that cannot be read.
+std::optional<std::string> FinalTarget(std::string path);
+
+// Replaces the file `path` finally names with `bytes`. With `mode` the new
+// file has those permission bits; without, it keeps those of the file it
+// replaces and, where allowed, its owner (a new file gets 0666 less the
+// umask).
+int ReplaceFile(const std::string& path, std::string_view bytes, std::optional<mode_t> mode);
+
+// The user's configuration directory: $XDG_CONFIG_HOME when it is an
+// absolute path (relative values are ignored, as the XDG rules ask),
+// otherwise ~/.config, home being $HOME when absolute or else the password
+// database's. Nothing when none of them names one.
+std::optional<std::string> ConfigDirectory();
+
+}  // namespace windrake::posix

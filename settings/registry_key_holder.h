@@ -1,0 +1,33 @@
+#pragma once
+// An open registry key that is closed on every path out of its scope, an
+// error thrown half-way included. Header only; the settings unit's registry
+// storage and the tests that look into the registry share it.
+
+#include "settings/win32_api.h"
+
+namespace windrake {
+
+class RegistryKeyHolder {
+public:
+    RegistryKeyHolder() = default;
+    ~RegistryKeyHolder() {
+        if (key_ != nullptr) RegCloseKey(key_);
+    }
+    RegistryKeyHolder(const RegistryKeyHolder&) = delete;
+    RegistryKeyHolder& operator=(const RegistryKeyHolder&) = delete;
+
+    // Where an opening call leaves the key.
+    PHKEY Out() { return &key_; }
+    HKEY Get() const { return key_; }
+    // Hands the key over without closing it.
+    HKEY Release() {
+        const HKEY key = key_;
+        key_ = nullptr;
+        return key;
+    }
+
+private:
+    HKEY key_ = nullptr;
+};
+
+}  // namespace windrake
