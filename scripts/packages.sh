@@ -14,9 +14,11 @@ TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
 # man check what it holds.
 PACKAGE_PACKAGES=(dpkg-dev file lintian appstream desktop-file-utils man-db)
 # The Windows build and its tests under Wine: the POSIX-threads MinGW-w64
-# compiler, GoogleTest's sources to compile for Windows, and Wine's 64-bit
-# loader (its wineserver and DLLs come with it as libwine).
-WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64)
+# compiler, GoogleTest's sources to compile for Windows, Wine's 64-bit loader
+# (its wineserver and DLLs come with it as libwine), the private X server and
+# key tool of the window's end-to-end run, and zip for scripts/package-windows.
+WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64
+                       xvfb xauth xdotool x11-utils imagemagick zip)
 # The fuzz targets (scripts/fuzz): clang, and its runtime libraries with
 # libFuzzer and the sanitizers.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

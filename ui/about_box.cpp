@@ -11,6 +11,7 @@
 #include "ui/program_icon.h"
 #include "ui/window_font.h"
 #include "window/about_texts.h"
+#include "window/form_design.h"
 
 namespace windrake::ui {
 
@@ -21,21 +22,12 @@ namespace {
 // A dialog border: fixed size, a close button, no minimize or maximize.
 constexpr Qt::WindowFlags kBorder = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-constexpr int kClientWidth = 298;
-constexpr int kClientHeight = 213;
-constexpr int kProductNamePixels = 16;  // 12 points at 96 pixels per inch
+namespace design = about_box_design;
 
 // The texts are in the Windows ANSI code page.
 QString Latin1(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
-
-struct Bounds {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 template <class Control>
 Control* Place(Control* control, const char* name, Bounds bounds) {
@@ -61,7 +53,7 @@ QLabel* Picture(QWidget* parent) {
 
 QFont ProductNameFont() {
     QFont font = WindowFont();
-    font.setPixelSize(kProductNamePixels);
+    font.setPixelSize(-design::kProductNameFontHeight);
     font.setBold(true);
     return font;
 }
@@ -81,20 +73,22 @@ TAboutBox::TAboutBox(QWidget* owner)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(Latin1(kAboutCaption));
     setFont(WindowFont());
-    setFixedSize(kClientWidth, kClientHeight);
+    setFixedSize(design::kClientWidth, design::kClientHeight);
 
-    Place(Panel1, "Panel1", {8, 8, 281, 161});
-    Place(ProgramIcon, "ProgramIcon", {8, 8, 32, 32});
+    Place(Panel1, "Panel1", design::Panel1);
+    Place(ProgramIcon, "ProgramIcon", design::ProgramIcon);
     ProductName->setFont(ProductNameFont());
     Place(ProductName, "ProductName",
-          {64, 16, ProductName->fontMetrics().horizontalAdvance(ProductName->text()), 20});
-    Place(Version, "Version", {64, 40, 197, 13});
-    Place(Copyright, "Copyright", {8, 72, 265, 17});
-    Place(Label1, "Label1", {8, 88, 265, 13});
-    Place(Comments, "Comments", {8, 112, 265, 41});
+          {design::ProductName.left, design::ProductName.top,
+           ProductName->fontMetrics().horizontalAdvance(ProductName->text()),
+           design::kProductNameHeight});
+    Place(Version, "Version", design::Version);
+    Place(Copyright, "Copyright", design::Copyright);
+    Place(Label1, "Label1", design::Label1);
+    Place(Comments, "Comments", design::Comments);
     Comments->setWordWrap(true);
 
-    Place(OKButton, "OKButton", {111, 180, 75, 25});
+    Place(OKButton, "OKButton", design::OKButton);
     OKButton->setDefault(true);
     OKButton->setFocus(Qt::OtherFocusReason);
     connect(OKButton, &QPushButton::clicked, this, [this] { done(kModalResultOk); });

@@ -15,6 +15,7 @@
 #include "ui/error_reports.h"
 #include "ui/list_box.h"
 #include "ui/window_menu.h"
+#include "window/form_design.h"
 
 namespace windrake::ui {
 
@@ -22,23 +23,17 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+namespace design = main_form_design;
+
+// The name and caption are literals: their views end in a terminator.
+constexpr FormDesign kDesign{design::kName.data(), design::kCaption.data(), design::kLeft,
+                             design::kTop, design::kClientWidth, design::kClientHeight};
 // A single fixed border with the window menu and a minimize button, no
 // maximize button: a normal top-level window that the taskbar lists.
-constexpr FormDesign kDesign{"Form1", "Windrake", 192, 107, 328, 262};
 constexpr Qt::WindowFlags kBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                     Qt::WindowCloseButtonHint;
-constexpr int kLabelHeight = 13;
-constexpr int kListItemHeight = 13;
-constexpr int kListTabWidth = 30;  // dialog units
 constexpr int kUnlimitedText = std::numeric_limits<int>::max();
-
-struct Bounds {
-    int left;
-    int top;
-    int width;
-    int height;
-};
 
 void Place(QWidget* control, const char* name, Bounds bounds) {
     control->setObjectName(QString::fromLatin1(name));
@@ -46,14 +41,14 @@ void Place(QWidget* control, const char* name, Bounds bounds) {
 }
 
 // A label sizes itself to its caption; only its left and top are designed.
-void PlaceLabel(QLabel* label, const char* name, int left, int top) {
+void PlaceLabel(QLabel* label, const char* name, LabelPlace place) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Place(label, name, {left, top, 0, kLabelHeight});
+    Place(label, name, {place.left, place.top, 0, design::kLabelHeight});
 }
 
 void SetCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
-    label->resize(label->fontMetrics().horizontalAdvance(caption), kLabelHeight);
+    label->resize(label->fontMetrics().horizontalAdvance(caption), design::kLabelHeight);
 }
 
 QString QText(std::string_view text) {
@@ -142,8 +137,8 @@ TForm1::TForm1(QWidget* parent)
       edDiameter(new QLineEdit(this)),
       btnCalculate(new QPushButton(this)),
       btnClose(new QPushButton(this)),
-      lbMain(new ListBox(kListTabWidth, kListItemHeight, this)),
-      lbDetail(new ListBox(kListTabWidth, kListItemHeight, this)),
+      lbMain(new ListBox(design::kListTabWidth, design::kListItemHeight, this)),
+      lbDetail(new ListBox(design::kListTabWidth, design::kListItemHeight, this)),
       lbDiamCapa1(new QLabel(this)),
       lbDiamCapa2(new QLabel(this)),
       lbLanguage(new QLabel(this)),
@@ -153,33 +148,33 @@ TForm1::TForm1(QWidget* parent)
       })),
       controls_(std::make_unique<MainFormControls>(*this)),
       behaviour_(*controls_) {
-    PlaceLabel(lbCapacity, "lbCapacity", 8, 8);
-    PlaceLabel(lbDiameter, "lbDiameter", 8, 32);
-    PlaceLabel(lbDiamCapa1, "lbDiamCapa1", 8, 64);
-    PlaceLabel(lbDiamCapa2, "lbDiamCapa2", 168, 64);
-    PlaceLabel(lbLanguage, "lbLanguage", 8, 240);
+    PlaceLabel(lbCapacity, "lbCapacity", design::lbCapacity);
+    PlaceLabel(lbDiameter, "lbDiameter", design::lbDiameter);
+    PlaceLabel(lbDiamCapa1, "lbDiamCapa1", design::lbDiamCapa1);
+    PlaceLabel(lbDiamCapa2, "lbDiamCapa2", design::lbDiamCapa2);
+    PlaceLabel(lbLanguage, "lbLanguage", design::lbLanguage);
 
     // A pasted text of any length reaches the parser whole.
     for (QLineEdit* edit : {edKapacitet, edDiameter}) edit->setMaxLength(kUnlimitedText);
-    Place(edKapacitet, "edKapacitet", {152, 5, 89, 21});
-    edKapacitet->setText(QStringLiteral("100"));
-    Place(edDiameter, "edDiameter", {152, 29, 89, 21});
-    edDiameter->setText(QStringLiteral("0.40"));
+    Place(edKapacitet, "edKapacitet", design::edKapacitet);
+    edKapacitet->setText(QText(design::kCapacityText));
+    Place(edDiameter, "edDiameter", design::edDiameter);
+    edDiameter->setText(QText(design::kDiameterText));
 
     // Enter on a focused button presses that button; Enter anywhere else
     // presses the default one (keyPressEvent).
-    Place(btnCalculate, "btnCalculate", {248, 5, 75, 25});
+    Place(btnCalculate, "btnCalculate", design::btnCalculate);
     btnCalculate->setAutoDefault(true);
     btnCalculate->setDefault(true);
-    Place(btnClose, "btnClose", {248, 30, 75, 25});
+    Place(btnClose, "btnClose", design::btnClose);
     btnClose->setAutoDefault(true);
 
-    Place(lbMain, "lbMain", {8, 80, 153, 153});
-    Place(lbDetail, "lbDetail", {168, 80, 153, 153});
+    Place(lbMain, "lbMain", design::lbMain);
+    Place(lbDetail, "lbDetail", design::lbDetail);
 
-    Place(cbLanguage, "cbLanguage", {72, 237, 249, 21});
+    Place(cbLanguage, "cbLanguage", design::cbLanguage);
     cbLanguage->setEditable(false);
-    cbLanguage->addItems({QStringLiteral("English"), QStringLiteral("Dansk")});
+    for (std::string_view item : design::kLanguageItems) cbLanguage->addItem(QText(item));
     cbLanguage->setCurrentIndex(-1);  // adding the first item selected it
 
     setTabOrder(edKapacitet, edDiameter);

@@ -2,19 +2,24 @@
 
 #include <QStringList>
 
+#include "window/form_design.h"
+
 namespace windrake::ui {
 
 namespace {
 
-constexpr int kFontPixelSize = 11;
-const char* const kFontFamily = "MS Sans Serif";
+constexpr int kFontPixelSize = -kDesignFontHeight;
+QString FontFamily() {
+    return QString::fromLatin1(kDesignFontFace.data(),
+                               static_cast<qsizetype>(kDesignFontFace.size()));
+}
 
 // Fontconfig would pick its general sans-serif face, which runs about 15 %
 // wider than the design font and pushes the Danish captions into the edits.
 // The Arial-metric faces come close to the design widths.
 void RegisterStandIns() {
     static const bool registered = [] {
-        QFont::insertSubstitutions(kFontFamily,
+        QFont::insertSubstitutions(FontFamily(),
                                    {"Microsoft Sans Serif", "Liberation Sans", "Arimo",
                                     "Arial", "Nimbus Sans", "Helvetica"});
         return true;
@@ -26,7 +31,7 @@ void RegisterStandIns() {
 
 QFont WindowFont() {
     RegisterStandIns();
-    QFont font(kFontFamily);
+    QFont font(FontFamily());
     font.setPixelSize(kFontPixelSize);
     return font;
 }

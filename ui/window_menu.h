@@ -1,11 +1,13 @@
 #pragma once
-// The Qt window's window menu (the system menu) and the platform's own
-// handling of its standard commands: the one place in this front end that
-// knows where the entries live. (The Win32 front end uses the real system
-// menu instead: GetSystemMenu, InsertMenuItemA, WM_SYSCOMMAND.) On Linux the
-// desktop owns the title-bar menu and a program cannot add to it, so the
-// window offers the same menu itself: it opens on a right-click on the
-// window's background and with Shift+F10 (Alt+Space belongs to the window
+// A window's window menu (the system menu) and the platform's own handling of
+// its standard commands: the one place that knows where the entries live.
+//
+// On Windows the program uses the real system menu instead (win32/:
+// GetSystemMenu(handle, FALSE), InsertMenuItemA by position, the command
+// arriving as WM_SYSCOMMAND and the standard ones passed to DefWindowProc).
+// On Linux the desktop owns the title-bar menu and a program cannot add to
+// it, so the window offers the same menu itself: it opens on a right-click on
+// the window's background and with Shift+F10 (Alt+Space belongs to the window
 // manager on most desktops).
 
 #include <QKeySequence>

@@ -5,6 +5,7 @@
 
 #include "win32/controls.h"
 #include "window/about_texts.h"
+#include "window/form_design.h"
 
 namespace windrake::win32 {
 
@@ -17,11 +18,7 @@ constexpr char kPanelClassName[] = "TAboutBoxPanel";
 // A dialog border: fixed size, a close button, no minimize or maximize.
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-constexpr int kClientWidth = 298;
-constexpr int kClientHeight = 213;
-constexpr int kFontHeight = -11;
-constexpr int kProductNameHeight = -16;  // 12 points at 96 pixels per inch
-constexpr int kIconSize = 32;
+namespace design = ui::about_box_design;
 
 // The panel's two bevels: lowered outside, raised inside, on the box's colour.
 LRESULT CALLBACK PanelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -74,31 +71,35 @@ HWND Caption(HWND parent, HFONT font, Bounds bounds, DWORD alignment, std::strin
 TAboutBox::TAboutBox(HWND owner) : owner_(owner) {
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     RegisterClasses(instance, &TAboutBox::WindowProcedure);
-    font_ = CreateDesignFont(kFontHeight);
-    productNameFont_ = CreateDesignFont(kProductNameHeight, true);
-    const SIZE outer = OuterSize(kClientWidth, kClientHeight, kStyle, kExtendedStyle);
+    font_ = CreateDesignFont(ui::kDesignFontHeight);
+    productNameFont_ = CreateDesignFont(design::kProductNameFontHeight, true);
+    const SIZE outer =
+        OuterSize(design::kClientWidth, design::kClientHeight, kStyle, kExtendedStyle);
     const std::string caption(ui::kAboutCaption);
     handle_ = CreateWindowExA(kExtendedStyle, kClassName, caption.c_str(), kStyle, 0, 0, outer.cx,
                               outer.cy, owner, nullptr, instance, this);
     // Panel1 holds the six controls between it and OKButton, placed within it.
     Panel1 = CreateControl(handle_, kPanelClassName, WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT,
-                           {8, 8, 281, 161}, -1, font_);
+                           design::Panel1, -1, font_);
     ProgramIcon = CreateControl(Panel1, "STATIC", SS_ICON | SS_REALSIZECONTROL, 0,
-                                {8, 8, kIconSize, kIconSize}, -1, font_);
-    icon_ = static_cast<HICON>(
-        LoadImageA(instance, "MAINICON", IMAGE_ICON, kIconSize, kIconSize, LR_DEFAULTCOLOR));
+                                design::ProgramIcon, -1, font_);
+    icon_ = static_cast<HICON>(LoadImageA(instance, "MAINICON", IMAGE_ICON,
+                                          design::ProgramIcon.width, design::ProgramIcon.height,
+                                          LR_DEFAULTCOLOR));
     SendMessageA(ProgramIcon, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
-    ProductName =
-        Caption(Panel1, productNameFont_, {64, 16, 0, 20}, SS_LEFT, ui::kAboutProductName);
-    SetWindowPos(ProductName, nullptr, 0, 0, TextWidth(ProductName, ui::kAboutProductName), 20,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    Version = Caption(Panel1, font_, {64, 40, 197, 13}, SS_CENTER, ui::kAboutVersion);
-    Copyright = Caption(Panel1, font_, {8, 72, 265, 17}, SS_CENTER, ui::kAboutCopyright);
-    Comments = Caption(Panel1, font_, {8, 112, 265, 41}, SS_LEFT, ui::kAboutComments);
+    ProductName = Caption(Panel1, productNameFont_,
+                          {design::ProductName.left, design::ProductName.top, 0,
+                           design::kProductNameHeight},
+                          SS_LEFT, ui::kAboutProductName);
+    SetWindowPos(ProductName, nullptr, 0, 0, TextWidth(ProductName, ui::kAboutProductName),
+                 design::kProductNameHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    Version = Caption(Panel1, font_, design::Version, SS_CENTER, ui::kAboutVersion);
+    Copyright = Caption(Panel1, font_, design::Copyright, SS_CENTER, ui::kAboutCopyright);
+    Comments = Caption(Panel1, font_, design::Comments, SS_LEFT, ui::kAboutComments);
     OKButton = CreateControl(handle_, "BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-                             {111, 180, 75, 25}, IDOK, font_);
+                             design::OKButton, IDOK, font_);
     SetText(OKButton, ui::kAboutOkCaption);
-    Label1 = Caption(Panel1, font_, {8, 88, 265, 13}, SS_CENTER, ui::kAboutAuthorCredit);
+    Label1 = Caption(Panel1, font_, design::Label1, SS_CENTER, ui::kAboutAuthorCredit);
 }
 
 TAboutBox::~TAboutBox() {

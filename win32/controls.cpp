@@ -2,16 +2,11 @@
 
 namespace windrake::win32 {
 
-namespace {
-
-constexpr char kDesignFontFace[] = "MS Sans Serif";
-
-}  // namespace
-
 HFONT CreateDesignFont(int height, bool bold) {
+    const std::string face(ui::kDesignFontFace);
     return CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, kDesignFontFace);
+                       DEFAULT_PITCH | FF_DONTCARE, face.c_str());
 }
 
 HWND CreateControl(HWND parent, const char* className, DWORD style, DWORD extendedStyle,

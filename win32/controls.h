@@ -8,17 +8,13 @@
 #include <string>
 #include <string_view>
 
+#include "window/form_design.h"
+
 namespace windrake::win32 {
 
-// Pixels within the parent's client area.
-struct Bounds {
-    int left;
-    int top;
-    int width;
-    int height;
-};
+using ui::Bounds;
 
-// "MS Sans Serif" of the given height in pixels (negative: the character
+// The design font face, "MS Sans Serif", of the given height in pixels (negative: the character
 // height without the internal leading), DEFAULT_CHARSET. The caller deletes it.
 HFONT CreateDesignFont(int height, bool bold = false);
 

@@ -1,14 +1,11 @@
 #include "win32/main_form.h"
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "win32/about_box.h"
 #include "win32/controls.h"
 #include "win32/error_reports.h"
+#include "window/form_design.h"
 
 namespace windrake::win32 {
 
@@ -16,25 +13,17 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
+namespace design = ui::main_form_design;
+
 constexpr char kClassName[] = "TForm1";
-constexpr char kCaption[] = "Windrake";
 // A single fixed border with the window menu and a minimize button, no
 // maximize button. The window is a control parent, so that the dialog
 // keyboard moves through its controls.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = WS_EX_CONTROLPARENT;
-constexpr int kLeft = 192;
-constexpr int kTop = 107;
-constexpr int kClientWidth = 328;
-constexpr int kClientHeight = 262;
-constexpr int kFontHeight = -11;
-constexpr int kLabelHeight = 13;
-constexpr int kListItemHeight = 13;
-constexpr int kListTabWidth = 30;  // dialog units
 // The drop-down's closed height is the design's; the list it opens holds
 // both items.
-constexpr int kComboHeight = 21;
-constexpr int kComboListHeight = 2 * kListItemHeight + 4;
+constexpr int kComboListHeight = 2 * design::kListItemHeight + 4;
 
 // Enter and Escape arrive from the dialog keyboard as IDOK and IDCANCEL:
 // the two buttons carry those numbers.
@@ -45,23 +34,6 @@ constexpr int kDiameterId = 102;
 constexpr int kMainListId = 103;
 constexpr int kDetailListId = 104;
 constexpr int kLanguageId = 105;
-
-constexpr UINT kFirstPaintDone = WM_APP + 1;
-
-bool FirstPaintAsked() {
-    const char* asked = std::getenv("WINDRAKE_REPORT_FIRST_PAINT");
-    return asked != nullptr && std::strcmp(asked, "1") == 0;
-}
-
-// Microseconds since the Unix epoch, the clock the benchmark script reads.
-long long WallClockMicroseconds() {
-    FILETIME now{};
-    GetSystemTimePreciseAsFileTime(&now);
-    const unsigned long long ticks =
-        (static_cast<unsigned long long>(now.dwHighDateTime) << 32) | now.dwLowDateTime;
-    constexpr unsigned long long kUnixEpochTicks = 116444736000000000ULL;
-    return static_cast<long long>((ticks - kUnixEpochTicks) / 10);
-}
 
 void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
     WNDCLASSEXA windowClass{};
@@ -84,13 +56,15 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
 
 }  // namespace
 
-TForm1::TForm1() : firstPaintAsked_(FirstPaintAsked()) {
+TForm1::TForm1() {
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     RegisterWindowClass(instance, &TForm1::WindowProcedure);
-    const SIZE outer = OuterSize(kClientWidth, kClientHeight, kStyle, kExtendedStyle);
-    font_ = CreateDesignFont(kFontHeight);
-    handle_ = CreateWindowExA(kExtendedStyle, kClassName, kCaption, kStyle, kLeft, kTop, outer.cx,
-                              outer.cy, nullptr, nullptr, instance, this);
+    const SIZE outer =
+        OuterSize(design::kClientWidth, design::kClientHeight, kStyle, kExtendedStyle);
+    font_ = CreateDesignFont(ui::kDesignFontHeight);
+    const std::string caption(design::kCaption);
+    handle_ = CreateWindowExA(kExtendedStyle, kClassName, caption.c_str(), kStyle, design::kLeft,
+                              design::kTop, outer.cx, outer.cy, nullptr, nullptr, instance, this);
     BuildControls();
     RunHandler(handle_, [this] { FormCreate(); });
     // The first control in tab order has the focus when the window first
@@ -108,45 +82,49 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildControls() {
-    const auto label = [this](int left, int top) {
-        return CreateLabel(handle_, left, top, kLabelHeight, font_);
+    const auto label = [this](ui::LabelPlace place) {
+        return CreateLabel(handle_, place.left, place.top, design::kLabelHeight, font_);
     };
-    const auto edit = [this](Bounds bounds, int id, const char* text) {
+    const auto edit = [this](ui::Bounds bounds, int id, std::string_view text) {
         HWND control = CreateControl(handle_, "EDIT", WS_TABSTOP | ES_AUTOHSCROLL,
                                      WS_EX_CLIENTEDGE, bounds, id, font_);
         // No limit below the system's own: a long text is kept whole.
         SendMessageA(control, EM_SETLIMITTEXT, 0, 0);
-        SetWindowTextA(control, text);
+        win32::SetText(control, text);
         return control;
     };
-    const auto list = [this](Bounds bounds, int id) {
+    const auto list = [this](ui::Bounds bounds, int id) {
         HWND control = CreateControl(
             handle_, "LISTBOX",
             WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT,
             WS_EX_CLIENTEDGE, bounds, id, font_);
-        SendMessageA(control, LB_SETITEMHEIGHT, 0, kListItemHeight);
-        INT tabStop = kListTabWidth;
+        SendMessageA(control, LB_SETITEMHEIGHT, 0, design::kListItemHeight);
+        INT tabStop = design::kListTabWidth;
         SendMessageA(control, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
         return control;
     };
     // Created in tab order: the dialog keyboard follows the creation order.
-    lbCapacity = label(8, 8);
-    lbDiameter = label(8, 32);
-    lbDiamCapa1 = label(8, 64);
-    lbDiamCapa2 = label(168, 64);
-    lbLanguage = label(8, 240);
-    edKapacitet = edit({152, 5, 89, 21}, kCapacityId, "100");
-    edDiameter = edit({152, 29, 89, 21}, kDiameterId, "0.40");
+    lbCapacity = label(design::lbCapacity);
+    lbDiameter = label(design::lbDiameter);
+    lbDiamCapa1 = label(design::lbDiamCapa1);
+    lbDiamCapa2 = label(design::lbDiamCapa2);
+    lbLanguage = label(design::lbLanguage);
+    edKapacitet = edit(design::edKapacitet, kCapacityId, design::kCapacityText);
+    edDiameter = edit(design::edDiameter, kDiameterId, design::kDiameterText);
     btnCalculate = CreateControl(handle_, "BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-                                 {248, 5, 75, 25}, kCalculateId, font_);
-    btnClose = CreateControl(handle_, "BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, {248, 30, 75, 25},
+                                 design::btnCalculate, kCalculateId, font_);
+    btnClose = CreateControl(handle_, "BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, design::btnClose,
                              kCloseId, font_);
-    lbMain = list({8, 80, 153, 153}, kMainListId);
-    lbDetail = list({168, 80, 153, 153}, kDetailListId);
+    lbMain = list(design::lbMain, kMainListId);
+    lbDetail = list(design::lbDetail, kDetailListId);
+    ui::Bounds combo = design::cbLanguage;
+    combo.height += kComboListHeight;
     cbLanguage = CreateControl(handle_, "COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
-                               {72, 237, 249, kComboHeight + kComboListHeight}, kLanguageId, font_);
-    SendMessageA(cbLanguage, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("English"));
-    SendMessageA(cbLanguage, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Dansk"));
+                               combo, kLanguageId, font_);
+    for (std::string_view item : design::kLanguageItems) {
+        const std::string text(item);
+        SendMessageA(cbLanguage, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    }
 }
 
 void TForm1::btnCloseClick() { behaviour_.btnCloseClick(); }
@@ -184,6 +162,7 @@ LRESULT CALLBACK TForm1::WindowProcedure(HWND window, UINT message, WPARAM wPara
 }
 
 LRESULT TForm1::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (firstPaint_.Observe(window, message)) return 0;
     switch (message) {
         case WM_COMMAND:
             Command(LOWORD(wParam), HIWORD(wParam));
@@ -207,21 +186,6 @@ LRESULT TForm1::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             return 0;
         case WM_SETFOCUS:
             if (focus_ != nullptr) SetFocus(focus_);
-            return 0;
-        case WM_PAINT:
-            if (firstPaintAsked_) {
-                firstPaintAsked_ = false;
-                PostMessageA(handle_, kFirstPaintDone, 0, 0);
-            }
-            break;
-        case kFirstPaintDone:
-            // The controls paint after the window: all of it is drawn once
-            // nothing is left to update.
-            RedrawWindow(handle_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
-            GdiFlush();
-            std::printf("first-paint-us %lld\n", WallClockMicroseconds());
-            std::fflush(stdout);
-            PostQuitMessage(0);
             return 0;
         case WM_DESTROY:
             handle_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include "win32/first_paint_probe.h"
 #include "window/form_controls.h"
 #include "window/main_form_behaviour.h"
 
@@ -87,7 +88,7 @@ private:
     HFONT font_ = nullptr;
     HWND focus_ = nullptr;  // the control that gets the focus back when the window is activated
     bool endsLoop_ = false;
-    bool firstPaintAsked_ = false;
+    FirstPaintProbe firstPaint_;
     ui::MainFormBehaviour behaviour_{*this};
 };
 

@@ -19,6 +19,7 @@
 #include "win32/about_box.h"
 #include "win32/controls.h"
 #include "win32/main_form.h"
+#include "window/persisted_parameters.h"
 
 namespace {
 
@@ -457,16 +458,37 @@ TEST_F(Win32WindowTest, DialogKeys) {
     EXPECT_NE(nullptr, form->Handle());
 }
 
-// Escape and Alt+X press Exit, which closes the window.
-TEST_F(Win32WindowTest, KeysThatClose) {
-    for (const auto& [message, key] : {std::pair<UINT, WPARAM>{WM_KEYDOWN, VK_ESCAPE},
-                                       std::pair<UINT, WPARAM>{WM_SYSCHAR, 'x'}}) {
-        SCOPED_TRACE(key);
+// Every way of closing reaches the close query: Escape and Alt+X press Exit,
+// Close on the window menu and the title bar's button (or Alt+F4) arrive as
+// SC_CLOSE and WM_CLOSE.
+TEST_F(Win32WindowTest, RoutesThatClose) {
+    struct Route {
+        const char* name;
+        UINT message;
+        WPARAM key;
+        bool dialogKey;
+    };
+    const Route routes[] = {
+        {"Escape", WM_KEYDOWN, VK_ESCAPE, true},
+        {"Alt+X", WM_SYSCHAR, 'x', true},
+        {"Close on the window menu", WM_SYSCOMMAND, SC_CLOSE, false},
+        {"title bar or Alt+F4", WM_CLOSE, 0, false},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
         form = std::make_unique<TForm1>();
         ShowWindow(form->Handle(), SW_SHOWNORMAL);
         SetFocus(form->edKapacitet);
-        EXPECT_TRUE(Key(form->edKapacitet, message, key));
+        // Chosen without the change event: only the close query stores it.
+        SendMessageA(form->cbLanguage, CB_SETCURSEL, 1, 0);
+        windrake::ui::ParamLanguage = 0;
+        if (route.dialogKey) {
+            EXPECT_TRUE(Key(form->edKapacitet, route.message, route.key));
+        } else {
+            SendMessageA(form->Handle(), route.message, route.key, 0);
+        }
         EXPECT_EQ(nullptr, form->Handle());
+        EXPECT_EQ(1, windrake::ui::ParamLanguage);
     }
 }
 
