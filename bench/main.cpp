@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
     std::vector<windrake::bench::SpeedGoal> goals;
     windrake::bench::RegisterCapacityBenchmarks(goals);
     windrake::bench::RegisterNumberTextBenchmarks(goals);
+    RegisterSoftExtendedBenchmarks();
 
     windrake::bench::GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
