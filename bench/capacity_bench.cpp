@@ -61,6 +61,10 @@ void RegisterCapacityBenchmarks(std::vector<SpeedGoal>& goals) {
         ->Repetitions(kRepetitions);
     goals.push_back({"BuildMainRows + 30 RowText vs naive double rows", "MainTable/exact",
                      "MainTable/naive", 1.5});
+    goals.push_back({"the same with the software extended type vs x87", "MainTable/soft",
+                     "MainTable/exact", 3.0});
+    goals.push_back({"the same with the software extended type vs naive", "MainTable/soft",
+                     "MainTable/naive", 1.5, true});
 }
 
 }  // namespace windrake::bench

@@ -35,15 +35,16 @@ bool GoalReporter::PrintGoals(const std::vector<SpeedGoal>& goals) const {
             continue;
         }
         const bool met = subject <= goal.factor * baseline;
-        allMet = allMet && met;
+        allMet = allMet && (met || goal.stretch);
+        const char* const verdict = met ? "PASS" : (goal.stretch ? "MISS (stretch)" : "MISS");
         if (goal.factor >= 1) {
             std::printf("  %-46s %7.1f ns vs %7.1f ns  ratio %.2fx (goal <= %.2fx)  %s\n",
                         goal.title.c_str(), subject * 1e9, baseline * 1e9, subject / baseline,
-                        goal.factor, met ? "PASS" : "MISS");
+                        goal.factor, verdict);
         } else {
             std::printf("  %-46s %7.1f ns vs %7.1f ns  %.2fx faster (goal >= %.2fx)  %s\n",
                         goal.title.c_str(), subject * 1e9, baseline * 1e9, baseline / subject,
-                        1 / goal.factor, met ? "PASS" : "MISS");
+                        1 / goal.factor, verdict);
         }
     }
     return allMet;

@@ -17,6 +17,7 @@ struct SpeedGoal {
     std::string subject;
     std::string baseline;
     double factor;
+    bool stretch = false;  // reported, but a miss does not fail the run
 };
 
 class GoalReporter : public benchmark::ConsoleReporter {

@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
 #ifndef _WIN32
     windrake::bench::RegisterStoreBenchmarks(goals);
 #endif
+    RegisterSoftExtendedBenchmarks();
 
     windrake::bench::GoalReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

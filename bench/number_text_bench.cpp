@@ -12,8 +12,6 @@ namespace windrake::bench {
 
 namespace {
 
-const char* const kParseTexts[] = {"0.40", "100", " 4.00000000000000E-0001", "12.125"};
-
 // Values the program formats: diameters, capacities and stored settings.
 // They are taken in turn within one iteration, so half of them go the way
 // of values below 10 and half the way of the digit expansion, and branch
