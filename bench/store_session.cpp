@@ -24,29 +24,22 @@
 #include "calc/extended.h"
 #include "settings/IniMgr.h"
 #include "settings/registry/reg_file_format.h"
+#include "window/persisted_parameters.h"
 #include "store_text.h"
 
 namespace {
 
 namespace IniMgr = windrake::IniMgr;
 
-std::int32_t ParamLanguage = 0;
-std::int32_t ParamCapacity = 100;
-double ParamDiameter = 0.4;
+using windrake::ui::ParamCapacity;
+using windrake::ui::ParamDiameter;
+using windrake::ui::ParamLanguage;
 
 // What the window does from its creation to the unit's shutdown.
 void Session() {
     windrake::StartFloatingPointEnvironment();
     IniMgr::Start();
-    IniMgr::UseNamedValues = true;
-    IniMgr::SetRegistryBase(HKEY_CURRENT_USER, "Software\\Orvel");
-    IniMgr::SetApplicationName("Windrake");
-    IniMgr::RegisterSetting("Parameters", "Language", IniMgr::ikInt32, &ParamLanguage,
-                            &ParamLanguage, 0);
-    IniMgr::RegisterSetting("Parameters", "Capacity", IniMgr::ikInt32, &ParamCapacity,
-                            &ParamCapacity, 0);
-    IniMgr::RegisterSetting("Parameters", "Diameter", IniMgr::ikFloat64, &ParamDiameter,
-                            &ParamDiameter, 0);
+    windrake::ui::DeclarePersistedParameters();
     // The user changed all three, so that each is written.
     ParamLanguage = 1 - ParamLanguage;
     ParamCapacity += 1;
