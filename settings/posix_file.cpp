@@ -98,8 +98,9 @@ int SetModeOfReplacement(int fd, const std::string& target, std::optional<mode_t
     if (::stat(target.c_str(), &existing) != 0) return errno == ENOENT ? 0 : errno;
     if (::fchmod(fd, existing.st_mode & 0777) != 0) return errno;
     if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) {
-        // Only a privileged writer may hand the file back; others keep it.
-        (void)::fchown(fd, existing.st_uid, existing.st_gid);
+        // Only a privileged writer may hand the file back; for any other the
+        // call fails and the file stays the writer's, which is no error here.
+        [[maybe_unused]] const int handedBack = ::fchown(fd, existing.st_uid, existing.st_gid);
     }
     return 0;
 }
