@@ -1,5 +1,7 @@
 #include "calc/error_report.h"
 
+#include <exception>
+
 namespace windrake {
 
 std::string ErrorReportText(std::string_view message) {
@@ -18,6 +20,20 @@ std::string ApplicationTitle(std::string_view executablePath) {
         if (title[i] >= 'A' && title[i] <= 'Z') title[i] = static_cast<char>(title[i] - 'A' + 'a');
     }
     return title;
+}
+
+std::string CurrentErrorMessage() noexcept {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        try {
+            return error.what();
+        } catch (...) {
+            return {};
+        }
+    } catch (...) {
+        return "Unknown error";
+    }
 }
 
 }  // namespace windrake

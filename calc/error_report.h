@@ -15,4 +15,10 @@ std::string ErrorReportText(std::string_view message);
 // character after the first in lower case: "C:\\Apps\\WINDRAKE.EXE" → "Windrake".
 std::string ApplicationTitle(std::string_view executablePath);
 
+// The message of the error being handled, for a report made inside a catch
+// block: what() of a std::exception (empty when not even that fits in memory
+// any more), "Unknown error" for anything else thrown. Outside a catch block
+// the program ends, as a bare rethrow does.
+std::string CurrentErrorMessage() noexcept;
+
 }  // namespace windrake

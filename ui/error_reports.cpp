@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
-#include <exception>
 #include <string>
 
 #include "calc/error_report.h"
@@ -12,22 +11,6 @@
 namespace windrake::ui {
 
 namespace {
-
-// The message of the error being handled; an object that is not an exception
-// at all still gets a text.
-std::string CurrentMessage() noexcept {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        try {
-            return error.what();
-        } catch (...) {
-            return {};  // not even the message fits in memory any more
-        }
-    } catch (...) {
-        return "Unknown error";
-    }
-}
 
 QString FatalCaption() { return QStringLiteral("Application Error"); }
 
@@ -57,12 +40,12 @@ QString ApplicationTitleText() {
 
 void ReportCurrentError() noexcept {
     StartFloatingPointEnvironment();
-    ShowErrorBox("Error", &ApplicationTitleText, CurrentMessage());
+    ShowErrorBox("Error", &ApplicationTitleText, CurrentErrorMessage());
 }
 
 void ReportFatalError() noexcept {
     StartFloatingPointEnvironment();
-    const std::string message = CurrentMessage();
+    const std::string message = CurrentErrorMessage();
     std::fprintf(stderr, "Application Error: %s\n", message.c_str());
     ShowErrorBox("Application Error", &FatalCaption, message);
 }

@@ -1,6 +1,5 @@
 #include "win32/error_reports.h"
 
-#include <exception>
 #include <string>
 
 #include "calc/error_report.h"
@@ -9,22 +8,6 @@
 namespace windrake::win32 {
 
 namespace {
-
-// The message of the error being handled; an object that is not an exception
-// at all still gets a text.
-std::string CurrentMessage() noexcept {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        try {
-            return error.what();
-        } catch (...) {
-            return {};
-        }
-    } catch (...) {
-        return "Unknown error";
-    }
-}
 
 std::string ApplicationTitleText() {
     char path[MAX_PATH] = {};
@@ -46,7 +29,7 @@ void ShowErrorBox(HWND owner, const std::string& caption, const std::string& mes
 
 void ReportCurrentError(HWND owner) noexcept {
     StartFloatingPointEnvironment();
-    const std::string message = CurrentMessage();
+    const std::string message = CurrentErrorMessage();
     std::string caption;
     try {
         caption = ApplicationTitleText();
@@ -57,7 +40,7 @@ void ReportCurrentError(HWND owner) noexcept {
 
 void ReportFatalError() noexcept {
     StartFloatingPointEnvironment();
-    ShowErrorBox(nullptr, "Application Error", CurrentMessage(), MB_TASKMODAL);
+    ShowErrorBox(nullptr, "Application Error", CurrentErrorMessage(), MB_TASKMODAL);
 }
 
 }  // namespace windrake::win32

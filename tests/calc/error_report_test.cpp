@@ -1,10 +1,11 @@
 // Error kinds with their messages and hierarchy, the faults of the extended
-// arithmetic, and the text rules of the default error report.
+// arithmetic, and the text rules and message of the default error report.
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <limits>
+#include <stdexcept>
 #include <string>
 
 #include "calc/capacity.h"
@@ -142,6 +143,30 @@ TEST(ApplicationTitle, FileNameCutAtFirstDotAndLowered) {
         {".hidden", ""},
     };
     for (const TitleCase& c : cases) EXPECT_EQ(ApplicationTitle(c.path), c.title) << c.path;
+}
+
+struct ThrownCase {
+    std::string name;
+    std::function<void()> raise;
+    std::string message;
+};
+
+TEST(CurrentErrorMessage, MessageOfWhateverIsBeingHandled) {
+    const ThrownCase cases[] = {
+        {"an error kind", [] { throw EOverflow(); }, "Floating point overflow"},
+        {"a library exception", [] { throw std::runtime_error("disk gone"); }, "disk gone"},
+        {"an exception with no text", [] { throw std::runtime_error(""); }, ""},
+        {"not an exception", [] { throw 42; }, "Unknown error"},
+    };
+    for (const ThrownCase& c : cases) {
+        std::string message = "(nothing caught)";
+        try {
+            c.raise();
+        } catch (...) {
+            message = CurrentErrorMessage();
+        }
+        EXPECT_EQ(message, c.message) << c.name;
+    }
 }
 
 }  // namespace
