@@ -14,6 +14,7 @@
 #include "calc/input_values.h"
 #include "calc/number_text.h"
 #include "test_support.h"
+#include "tests/start_up_table.h"
 
 namespace windrake {
 namespace {
@@ -41,13 +42,11 @@ void ExpectRows(const std::vector<CapacityRow>& actual, const std::vector<Row>& 
     }
 }
 
-const std::vector<Row> kStartUpTable = {
-    {"0.05", 6400}, {"0.10", 1600}, {"0.15", 711}, {"0.20", 400}, {"0.25", 256},
-    {"0.30", 177},  {"0.35", 130},  {"0.40", 100}, {"0.45", 79},  {"0.50", 64},
-    {"0.55", 52},   {"0.60", 44},   {"0.65", 37},  {"0.70", 32},  {"0.75", 28},
-    {"0.80", 25},   {"0.85", 22},   {"0.90", 19},  {"0.95", 17},  {"1.00", 16},
-    {"1.05", 14},   {"1.10", 13},   {"1.15", 12},  {"1.20", 11},  {"1.25", 10},
-    {"1.30", 9},    {"1.35", 8},    {"1.40", 8},   {"1.45", 7},   {"1.50", 7}};
+const std::vector<Row> kStartUpTable = [] {
+    std::vector<Row> rows;
+    for (const testing::StartUpRow& row : testing::kStartUpTable) rows.push_back({row.label, row.capacity});
+    return rows;
+}();
 
 TEST(MainTable, StartUpInputs) {
     const SpoolInputs in = Inputs("100", "0.40");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/platform/child_process.h"
+#include "tests/start_up_table.h"
 #include "windrake/version.h"
 
 namespace {
@@ -33,12 +34,7 @@ std::string Lines(const std::vector<std::string>& rows) {
     return text;
 }
 
-const std::string kStartUpTable = Lines(
-    {"0.05\t6400", "0.10\t1600", "0.15\t711", "0.20\t400", "0.25\t256", "0.30\t177",
-     "0.35\t130",  "0.40\t100",  "0.45\t79",  "0.50\t64",  "0.55\t52",  "0.60\t44",
-     "0.65\t37",   "0.70\t32",   "0.75\t28",  "0.80\t25",  "0.85\t22",  "0.90\t19",
-     "0.95\t17",   "1.00\t16",   "1.05\t14",  "1.10\t13",  "1.15\t12",  "1.20\t11",
-     "1.25\t10",   "1.30\t9",    "1.35\t8",   "1.40\t8",   "1.45\t7",   "1.50\t7"});
+const std::string kStartUpTable = Lines(windrake::testing::StartUpLines());
 
 std::string Negated(const std::string& table) {
     std::string out;

@@ -19,6 +19,7 @@
 #include "ui/tab_stop_delegate.h"
 #include "ui/main_form.h"
 #include "ui/error_reports.h"
+#include "tests/start_up_table.h"
 #include "ui_test_main.h"
 
 using windrake::ui::ListBox;
@@ -51,14 +52,11 @@ QStringList RowsOf(std::initializer_list<std::pair<const char*, const char*>> ro
 }
 
 // Capacity 100 m of 0.40 mm line, the texts the window starts with.
-const QStringList kStartUpTable = RowsOf({
-    {"0.05", "6400"}, {"0.10", "1600"}, {"0.15", "711"}, {"0.20", "400"}, {"0.25", "256"},
-    {"0.30", "177"},  {"0.35", "130"},  {"0.40", "100"}, {"0.45", "79"},  {"0.50", "64"},
-    {"0.55", "52"},   {"0.60", "44"},   {"0.65", "37"},  {"0.70", "32"},  {"0.75", "28"},
-    {"0.80", "25"},   {"0.85", "22"},   {"0.90", "19"},  {"0.95", "17"},  {"1.00", "16"},
-    {"1.05", "14"},   {"1.10", "13"},   {"1.15", "12"},  {"1.20", "11"},  {"1.25", "10"},
-    {"1.30", "9"},    {"1.35", "8"},    {"1.40", "8"},   {"1.45", "7"},   {"1.50", "7"},
-});
+const QStringList kStartUpTable = [] {
+    QStringList rows;
+    for (const std::string& line : windrake::testing::StartUpLines()) rows << QString::fromStdString(line);
+    return rows;
+}();
 
 const QStringList kDetailOf040 = RowsOf({{"0.35", "130"}, {"0.36", "123"}, {"0.37", "116"},
                                          {"0.38", "110"}, {"0.39", "105"}, {"0.40", "100"},
