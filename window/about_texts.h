@@ -3,11 +3,13 @@
 
 #include <string_view>
 
+#include "windrake/version.h"
+
 namespace windrake::ui {
 
 inline constexpr std::string_view kAboutCaption = "About";
 inline constexpr std::string_view kAboutProductName = "Windrake";
-inline constexpr std::string_view kAboutVersion = "Version 1.0";
+inline constexpr std::string_view kAboutVersion = "Version " WINDRAKE_VERSION_TEXT;
 // In the Windows ANSI code page (Latin-1 here): "\xA9" is the copyright sign.
 inline constexpr std::string_view kAboutCopyright = "Copyright \xA9 2026 the Windrake developers";
 inline constexpr std::string_view kAboutAuthorCredit =

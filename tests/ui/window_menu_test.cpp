@@ -25,6 +25,7 @@
 #include "ui/system_commands.h"
 #include "ui/window_menu.h"
 #include "ui_test_main.h"
+#include "windrake/version.h"
 
 using windrake::ui::SystemCommand;
 using windrake::ui::TAboutBox;
@@ -394,7 +395,8 @@ private slots:
         QTest::newRow("ProgramIcon") << "ProgramIcon" << QRect(8, 8, 32, 32) << "" << 0;
         QTest::newRow("ProductName") << "ProductName" << QRect(64, 16, -1, 20) << "Windrake"
                                      << int(Qt::AlignLeft | Qt::AlignTop);
-        QTest::newRow("Version") << "Version" << QRect(64, 40, 197, 13) << "Version 1.0"
+        QTest::newRow("Version") << "Version" << QRect(64, 40, 197, 13)
+                                 << QString("Version ") + windrake::kVersion
                                  << int(Qt::AlignHCenter | Qt::AlignTop);
         QTest::newRow("Copyright") << "Copyright" << QRect(8, 72, 265, 17)
                                    << "Copyright \u00A9 2026 the Windrake developers"

@@ -20,6 +20,7 @@
 #include "win32/controls.h"
 #include "win32/main_form.h"
 #include "window/persisted_parameters.h"
+#include "windrake/version.h"
 
 namespace {
 
@@ -257,11 +258,14 @@ TEST(Win32ProgramResources, IconAndVersion) {
         return std::string(text);
     };
     EXPECT_EQ("Windrake", value("ProductName"));
-    EXPECT_EQ("1.0", value("ProductVersion"));
+    EXPECT_EQ(windrake::kVersion, value("ProductVersion"));
+    EXPECT_EQ(windrake::kVersion, value("FileVersion"));
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     ASSERT_TRUE(VerQueryValueA(info.data(), "\\", reinterpret_cast<void**>(&fixed), &length));
-    EXPECT_EQ(0x00010000u, fixed->dwProductVersionMS);
+    constexpr DWORD kMajorMinor = (WINDRAKE_VERSION_MAJOR << 16) | WINDRAKE_VERSION_MINOR;
+    EXPECT_EQ(kMajorMinor, fixed->dwProductVersionMS);
+    EXPECT_EQ(kMajorMinor, fixed->dwFileVersionMS);
 }
 
 // The capacity text selected so that typing replaces it, and no limit that
@@ -404,7 +408,7 @@ TEST_F(Win32WindowTest, SystemCommands) {
     EXPECT_EQ(form->Handle(), aboutSeen.owner);
     EXPECT_EQ("About", aboutSeen.caption);
     EXPECT_EQ("Windrake", aboutSeen.productName);
-    EXPECT_EQ("Version 1.0", aboutSeen.version);
+    EXPECT_EQ(std::string("Version ") + windrake::kVersion, aboutSeen.version);
     EXPECT_EQ("OK", aboutSeen.okCaption);
     EXPECT_EQ(298, aboutSeen.client.right);
     EXPECT_EQ(213, aboutSeen.client.bottom);
