@@ -8,20 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "benchmarks.h"
 #include "calc/capacity.h"
+#include "calc_bench_bodies.h"
 
 namespace windrake::bench {
 
 namespace {
-
-std::vector<std::string> ExactRowTexts(double D0, double C0) {
-    const std::vector<CapacityRow> rows = BuildMainRows(D0, C0);
-    std::vector<std::string> texts;
-    texts.reserve(rows.size());
-    for (const CapacityRow& row : rows) texts.push_back(RowText(row));
-    return texts;
-}
 
 std::vector<std::string> NaiveRowTexts(double D0, double C0) {
     std::vector<std::string> texts;
@@ -38,18 +30,6 @@ std::vector<std::string> NaiveRowTexts(double D0, double C0) {
         texts.emplace_back(buffer, written.ptr);
     }
     return texts;
-}
-
-template <std::vector<std::string> (*Rows)(double, double)>
-void MainTable(benchmark::State& state) {
-    double D0 = 0.4;
-    double C0 = 100;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(D0);
-        benchmark::DoNotOptimize(C0);
-        std::vector<std::string> texts = Rows(D0, C0);
-        benchmark::DoNotOptimize(texts.data());
-    }
 }
 
 }  // namespace

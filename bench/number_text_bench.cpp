@@ -5,27 +5,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "benchmarks.h"
 #include "calc/number_text.h"
+#include "calc_bench_bodies.h"
 
 namespace windrake::bench {
 
 namespace {
-
-// Values the program formats: diameters, capacities and stored settings.
-// They are taken in turn within one iteration, so half of them go the way
-// of values below 10 and half the way of the digit expansion, and branch
-// prediction cannot settle on either.
-const Extended kFormatValues[] = {0.4, 100.0, 2.0 / 3.0, 12.125, 1.55, 123.456};
-
-void ParseRealBench(benchmark::State& state, const char* text) {
-    const std::string_view view(text);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(view.data());
-        RealParse parsed = ParseReal(view);
-        benchmark::DoNotOptimize(parsed);
-    }
-}
 
 void StrtoldBench(benchmark::State& state, const char* text) {
     for (auto _ : state) {
@@ -34,16 +19,6 @@ void StrtoldBench(benchmark::State& state, const char* text) {
         Extended value = std::strtold(text, &end);
         benchmark::DoNotOptimize(value);
         benchmark::DoNotOptimize(end);
-    }
-}
-
-void FormatRealBench(benchmark::State& state) {
-    for (auto _ : state) {
-        for (Extended v : kFormatValues) {
-            benchmark::DoNotOptimize(v);
-            std::string text = FormatReal(v);
-            benchmark::DoNotOptimize(text.data());
-        }
     }
 }
 
