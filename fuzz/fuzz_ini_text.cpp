@@ -16,8 +16,8 @@
 
 #include "calc/text_characters.h"
 #include "fuzz_support.h"
-#include "settings/ansi_case.h"
-#include "settings/ini/profile_text.h"
+#include "settings/posix/ansi_case.h"
+#include "settings/posix/profile/profile_text.h"
 
 namespace windrake::fuzz {
 namespace {

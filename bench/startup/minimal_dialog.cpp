@@ -9,7 +9,7 @@
 #include <QLabel>
 
 #include "calc/extended.h"
-#include "ui/first_paint_probe.h"
+#include "qt/first_paint_probe.h"
 
 int main(int argc, char** argv) {
     windrake::StartFloatingPointEnvironment();

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "settings/registry/registry_tree.h"
+#include "settings/posix/registry/registry_tree.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "settings/IniMgr.h"
-#include "settings/message_box.h"
+#include "settings/posix/message_box.h"
 #include "settings/program_halt.h"
 
 namespace {

@@ -1,0 +1,135 @@
+#include "qt/about_box.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+#include <string_view>
+
+#include "qt/bevel_panel.h"
+#include "qt/program_icon.h"
+#include "qt/window_font.h"
+#include "window/about_texts.h"
+#include "window/form_design.h"
+
+namespace windrake::ui {
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+
+// A dialog border: fixed size, a close button, no minimize or maximize.
+constexpr Qt::WindowFlags kBorder = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+namespace design = about_box_design;
+
+// The texts are in the Windows ANSI code page.
+QString Latin1(std::string_view text) {
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <class Control>
+Control* Place(Control* control, const char* name, Bounds bounds) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+    return control;
+}
+
+// Labels draw their text from the top, as the design has them.
+QLabel* Caption(QWidget* parent, std::string_view text, Qt::Alignment horizontal) {
+    auto* label = new QLabel(Latin1(text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(horizontal | Qt::AlignTop);
+    return label;
+}
+
+QLabel* Picture(QWidget* parent) {
+    auto* image = new QLabel(parent);
+    image->setPixmap(LargeProgramIcon());
+    image->setScaledContents(true);
+    return image;
+}
+
+QFont ProductNameFont() {
+    QFont font = WindowFont();
+    font.setPixelSize(-design::kProductNameFontHeight);
+    font.setBold(true);
+    return font;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* owner)
+    : QDialog(owner, kBorder),
+      Panel1(new BevelPanel(Bevel::Lowered, Bevel::Raised, this)),
+      ProgramIcon(Picture(Panel1)),
+      ProductName(Caption(Panel1, kAboutProductName, Qt::AlignLeft)),
+      Version(Caption(Panel1, kAboutVersion, Qt::AlignHCenter)),
+      Copyright(Caption(Panel1, kAboutCopyright, Qt::AlignHCenter)),
+      Comments(Caption(Panel1, kAboutComments, Qt::AlignLeft)),
+      OKButton(new QPushButton(Latin1(kAboutOkCaption), this)),
+      Label1(Caption(Panel1, kAboutAuthorCredit, Qt::AlignHCenter)) {
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(Latin1(kAboutCaption));
+    setFont(WindowFont());
+    setFixedSize(design::kClientWidth, design::kClientHeight);
+
+    Place(Panel1, "Panel1", design::Panel1);
+    Place(ProgramIcon, "ProgramIcon", design::ProgramIcon);
+    ProductName->setFont(ProductNameFont());
+    Place(ProductName, "ProductName",
+          {design::ProductName.left, design::ProductName.top,
+           ProductName->fontMetrics().horizontalAdvance(ProductName->text()),
+           design::kProductNameHeight});
+    Place(Version, "Version", design::Version);
+    Place(Copyright, "Copyright", design::Copyright);
+    Place(Label1, "Label1", design::Label1);
+    Place(Comments, "Comments", design::Comments);
+    Comments->setWordWrap(true);
+
+    Place(OKButton, "OKButton", design::OKButton);
+    OKButton->setDefault(true);
+    OKButton->setFocus(Qt::OtherFocusReason);
+    connect(OKButton, &QPushButton::clicked, this, [this] { done(kModalResultOk); });
+}
+
+TAboutBox::~TAboutBox() {
+    if (AboutBox == this) AboutBox = nullptr;
+}
+
+void TAboutBox::reject() { done(kModalResultCancel); }
+
+void TAboutBox::setVisible(bool visible) {
+    if (visible && !isVisible()) CentreOverOwner();
+    QDialog::setVisible(visible);
+}
+
+// Frame over frame, the box's frame taken to be as wide as its owner's (both
+// come from the same window manager), and kept on the owner's screen.
+void TAboutBox::CentreOverOwner() {
+    const QWidget* owner = parentWidget();
+    if (owner == nullptr) return;
+    const QRect ownerFrame = owner->frameGeometry();
+    const QSize outer = size() + (ownerFrame.size() - owner->size());
+    QPoint topLeft(ownerFrame.left() + (ownerFrame.width() - outer.width()) / 2,
+                   ownerFrame.top() + (ownerFrame.height() - outer.height()) / 2);
+    if (const QScreen* screen = owner->screen()) {
+        const QRect area = screen->availableGeometry();
+        topLeft.setX(std::clamp(topLeft.x(), area.left(),
+                                std::max(area.left(), area.right() + 1 - outer.width())));
+        topLeft.setY(std::clamp(topLeft.y(), area.top(),
+                                std::max(area.top(), area.bottom() + 1 - outer.height())));
+    }
+    move(topLeft);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace windrake::ui
