@@ -31,15 +31,15 @@ namespace {
 
 namespace IniMgr = windrake::IniMgr;
 
-using windrake::ui::ParamCapacity;
-using windrake::ui::ParamDiameter;
-using windrake::ui::ParamLanguage;
+using windrake::window::ParamCapacity;
+using windrake::window::ParamDiameter;
+using windrake::window::ParamLanguage;
 
 // What the window does from its creation to the unit's shutdown.
 void Session() {
     windrake::StartFloatingPointEnvironment();
     IniMgr::Start();
-    windrake::ui::DeclarePersistedParameters();
+    windrake::window::DeclarePersistedParameters();
     // The user changed all three, so that each is written.
     ParamLanguage = 1 - ParamLanguage;
     ParamCapacity += 1;

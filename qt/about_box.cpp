@@ -13,7 +13,7 @@
 #include "window/about_texts.h"
 #include "window/form_design.h"
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 TAboutBox* AboutBox = nullptr;
 
@@ -22,7 +22,7 @@ namespace {
 // A dialog border: fixed size, a close button, no minimize or maximize.
 constexpr Qt::WindowFlags kBorder = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-namespace design = about_box_design;
+namespace design = window::about_box_design;
 
 // The texts are in the Windows ANSI code page.
 QString Latin1(std::string_view text) {
@@ -30,7 +30,7 @@ QString Latin1(std::string_view text) {
 }
 
 template <class Control>
-Control* Place(Control* control, const char* name, Bounds bounds) {
+Control* Place(Control* control, const char* name, window::Bounds bounds) {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
     return control;
@@ -64,14 +64,14 @@ TAboutBox::TAboutBox(QWidget* owner)
     : QDialog(owner, kBorder),
       Panel1(new BevelPanel(Bevel::Lowered, Bevel::Raised, this)),
       ProgramIcon(Picture(Panel1)),
-      ProductName(Caption(Panel1, kAboutProductName, Qt::AlignLeft)),
-      Version(Caption(Panel1, kAboutVersion, Qt::AlignHCenter)),
-      Copyright(Caption(Panel1, kAboutCopyright, Qt::AlignHCenter)),
-      Comments(Caption(Panel1, kAboutComments, Qt::AlignLeft)),
-      OKButton(new QPushButton(Latin1(kAboutOkCaption), this)),
-      Label1(Caption(Panel1, kAboutAuthorCredit, Qt::AlignHCenter)) {
+      ProductName(Caption(Panel1, window::kAboutProductName, Qt::AlignLeft)),
+      Version(Caption(Panel1, window::kAboutVersion, Qt::AlignHCenter)),
+      Copyright(Caption(Panel1, window::kAboutCopyright, Qt::AlignHCenter)),
+      Comments(Caption(Panel1, window::kAboutComments, Qt::AlignLeft)),
+      OKButton(new QPushButton(Latin1(window::kAboutOkCaption), this)),
+      Label1(Caption(Panel1, window::kAboutAuthorCredit, Qt::AlignHCenter)) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(Latin1(kAboutCaption));
+    setWindowTitle(Latin1(window::kAboutCaption));
     setFont(WindowFont());
     setFixedSize(design::kClientWidth, design::kClientHeight);
 
@@ -132,4 +132,4 @@ void TAboutBox::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

@@ -8,7 +8,7 @@
 class QLabel;
 class QPushButton;
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 class BevelPanel;
 
@@ -49,4 +49,4 @@ private:
 // The box being shown, null when there is none.
 extern TAboutBox* AboutBox;
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

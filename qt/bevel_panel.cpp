@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 BevelPanel::BevelPanel(Bevel outer, Bevel inner, QWidget* parent)
     : QWidget(parent), outer_(outer), inner_(inner) {}
@@ -15,4 +15,4 @@ void BevelPanel::paintEvent(QPaintEvent*) {
     qDrawShadePanel(&painter, outer.adjusted(1, 1, -1, -1), palette(), inner_ == Bevel::Lowered, 1);
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 enum class Bevel { Raised, Lowered };
 
@@ -26,4 +26,4 @@ private:
     Bevel inner_;
 };
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

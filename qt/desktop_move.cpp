@@ -12,7 +12,7 @@
 #include <xcb/xcb.h>
 #endif
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 namespace {
 
@@ -77,4 +77,4 @@ bool StartDesktopDrag(QWindow& window, DesktopDrag drag) {
                                      : window.startSystemResize(Qt::RightEdge | Qt::BottomEdge);
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

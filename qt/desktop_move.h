@@ -5,7 +5,7 @@
 
 class QWindow;
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 enum class DesktopDrag { Move, Size };
 
@@ -14,4 +14,4 @@ enum class DesktopDrag { Move, Size };
 // which follows the mouse. False when the desktop offers neither.
 bool StartDesktopDrag(QWindow& window, DesktopDrag drag);
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

@@ -3,7 +3,7 @@
 // horizontal dialog unit is a quarter of the font's average character width,
 // where that average comes from the widths of "A".."Z" and "a".."z".
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 // sumOfLetterWidths: the 52 letters' widths added up, in pixels. Divided by
 // 26 and then halved with rounding up, as Windows does it.
@@ -16,4 +16,4 @@ constexpr int DialogUnitsToPixels(int units, int averageCharWidth) {
     return (units * averageCharWidth + 2) / 4;
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

@@ -8,7 +8,7 @@
 #include "calc/error_report.h"
 #include "calc/extended.h"
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 namespace {
 
@@ -50,4 +50,4 @@ void ReportFatalError() noexcept {
     ShowErrorBox("Application Error", &FatalCaption, message);
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

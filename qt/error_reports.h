@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 // The application's title: the executable's file name without its folder,
 // cut at the first "." (see ApplicationTitle).
@@ -33,4 +33,4 @@ void RunHandler(Handler&& handler) noexcept {
 // "Application Error". Call it only from inside a catch block.
 void ReportFatalError() noexcept;
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

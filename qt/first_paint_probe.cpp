@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 namespace {
 
@@ -47,4 +47,4 @@ void ReportFirstPaintIfAsked(QWidget& window) {
     window.installEventFilter(new FirstPaintProbe(&window));
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

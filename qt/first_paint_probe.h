@@ -6,8 +6,8 @@
 
 class QWidget;
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 void ReportFirstPaintIfAsked(QWidget& window);
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

@@ -2,7 +2,7 @@
 
 #include "qt/window_font.h"
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 Form::Form(const FormDesign& design, Qt::WindowFlags flags, QWidget* parent)
     : QWidget(parent, flags) {
@@ -13,4 +13,4 @@ Form::Form(const FormDesign& design, Qt::WindowFlags flags, QWidget* parent)
     move(design.left, design.top);
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 struct FormDesign {
     const char* name;
@@ -24,4 +24,4 @@ public:
     Form(const FormDesign& design, Qt::WindowFlags flags, QWidget* parent);
 };
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

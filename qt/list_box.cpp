@@ -7,7 +7,7 @@
 
 #include "qt/tab_stop_delegate.h"
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 ListBox::ListBox(int tabWidth, int itemHeight, QWidget* parent)
     : QListWidget(parent),
@@ -86,4 +86,4 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     if (SelectedIndex() != before) emit UserSelected();
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

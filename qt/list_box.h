@@ -5,7 +5,7 @@
 
 #include <QListWidget>
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 class TabStopDelegate;
 
@@ -40,4 +40,4 @@ private:
     int itemHeight_;
 };
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

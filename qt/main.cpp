@@ -21,13 +21,13 @@ int main(int argc, char** argv) {
     }
     // Before anything computes with a real.
     windrake::StartFloatingPointEnvironment();
-    windrake::ui::WindrakeApplication app(argc, argv);
-    return windrake::ui::RunWithLastChanceReport([] {
-        windrake::ui::ConnectSettingsUnit();
+    windrake::qt::WindrakeApplication app(argc, argv);
+    return windrake::qt::RunWithLastChanceReport([] {
+        windrake::qt::ConnectSettingsUnit();
         // The settings unit starts here, before the window that declares the
         // persisted values, and shuts down (writing them) after RunProgram has
         // destroyed the window. A process killed from outside writes nothing.
         const windrake::IniMgr::UnitLifetime settings;
-        return windrake::ui::RunProgram();
+        return windrake::qt::RunProgram();
     });
 }

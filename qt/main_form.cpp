@@ -17,13 +17,13 @@
 #include "qt/window_menu.h"
 #include "window/form_design.h"
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 TForm1* Form1 = nullptr;
 
 namespace {
 
-namespace design = main_form_design;
+namespace design = window::main_form_design;
 
 // The name and caption are literals: their views end in a terminator.
 constexpr FormDesign kDesign{design::kName.data(), design::kCaption.data(), design::kLeft,
@@ -35,13 +35,13 @@ constexpr Qt::WindowFlags kBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::W
                                     Qt::WindowCloseButtonHint;
 constexpr int kUnlimitedText = std::numeric_limits<int>::max();
 
-void Place(QWidget* control, const char* name, Bounds bounds) {
+void Place(QWidget* control, const char* name, window::Bounds bounds) {
     control->setObjectName(QString::fromLatin1(name));
     control->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
 }
 
 // A label sizes itself to its caption; only its left and top are designed.
-void PlaceLabel(QLabel* label, const char* name, LabelPlace place) {
+void PlaceLabel(QLabel* label, const char* name, window::LabelPlace place) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Place(label, name, {place.left, place.top, 0, design::kLabelHeight});
 }
@@ -58,38 +58,38 @@ QString QText(std::string_view text) {
 }  // namespace
 
 // The Qt controls as the shared behaviour sees them.
-class MainFormControls final : public FormControls {
+class MainFormControls final : public window::FormControls {
 public:
     explicit MainFormControls(TForm1& form) : form_(form) {}
 
-    std::string Text(TextControl control) const override {
+    std::string Text(window::TextControl control) const override {
         if (const QLabel* label = Label(control)) return label->text().toStdString();
         switch (control) {
-            case TextControl::edKapacitet: return form_.edKapacitet->text().toStdString();
-            case TextControl::edDiameter: return form_.edDiameter->text().toStdString();
-            case TextControl::btnCalculate: return form_.btnCalculate->text().toStdString();
+            case window::TextControl::edKapacitet: return form_.edKapacitet->text().toStdString();
+            case window::TextControl::edDiameter: return form_.edDiameter->text().toStdString();
+            case window::TextControl::btnCalculate: return form_.btnCalculate->text().toStdString();
             default: return form_.btnClose->text().toStdString();
         }
     }
 
-    void SetText(TextControl control, std::string_view text) override {
+    void SetText(window::TextControl control, std::string_view text) override {
         if (QLabel* label = Label(control)) {
             SetCaption(label, QText(text));
             return;
         }
         switch (control) {
-            case TextControl::edKapacitet: form_.edKapacitet->setText(QText(text)); break;
-            case TextControl::edDiameter: form_.edDiameter->setText(QText(text)); break;
-            case TextControl::btnCalculate: form_.btnCalculate->setText(QText(text)); break;
+            case window::TextControl::edKapacitet: form_.edKapacitet->setText(QText(text)); break;
+            case window::TextControl::edDiameter: form_.edDiameter->setText(QText(text)); break;
+            case window::TextControl::btnCalculate: form_.btnCalculate->setText(QText(text)); break;
             default: form_.btnClose->setText(QText(text)); break;
         }
     }
 
-    void ClearItems(ListControl list) override { List(list).ClearItems(); }
-    void AddItem(ListControl list, std::string_view text) override {
+    void ClearItems(window::ListControl list) override { List(list).ClearItems(); }
+    void AddItem(window::ListControl list, std::string_view text) override {
         List(list).AddItem(QText(text));
     }
-    int SelectedIndex(ListControl list) const override { return List(list).SelectedIndex(); }
+    int SelectedIndex(window::ListControl list) const override { return List(list).SelectedIndex(); }
 
     int LanguageIndex() const override { return form_.cbLanguage->currentIndex(); }
     // An index beyond the two items leaves none selected.
@@ -107,23 +107,23 @@ public:
     void InsertWindowMenuSeparator(int position) override {
         form_.systemMenu_->InsertSeparator(position);
     }
-    void InsertWindowMenuItem(int position, SystemCommand command, std::string_view text) override {
+    void InsertWindowMenuItem(int position, window::SystemCommand command, std::string_view text) override {
         form_.systemMenu_->InsertItem(position, command, QText(text));
     }
 
 private:
-    QLabel* Label(TextControl control) const {
+    QLabel* Label(window::TextControl control) const {
         switch (control) {
-            case TextControl::lbCapacity: return form_.lbCapacity;
-            case TextControl::lbDiameter: return form_.lbDiameter;
-            case TextControl::lbDiamCapa1: return form_.lbDiamCapa1;
-            case TextControl::lbDiamCapa2: return form_.lbDiamCapa2;
-            case TextControl::lbLanguage: return form_.lbLanguage;
+            case window::TextControl::lbCapacity: return form_.lbCapacity;
+            case window::TextControl::lbDiameter: return form_.lbDiameter;
+            case window::TextControl::lbDiamCapa1: return form_.lbDiamCapa1;
+            case window::TextControl::lbDiamCapa2: return form_.lbDiamCapa2;
+            case window::TextControl::lbLanguage: return form_.lbLanguage;
             default: return nullptr;
         }
     }
-    ListBox& List(ListControl list) const {
-        return list == ListControl::lbMain ? *form_.lbMain : *form_.lbDetail;
+    ListBox& List(window::ListControl list) const {
+        return list == window::ListControl::lbMain ? *form_.lbMain : *form_.lbDetail;
     }
 
     TForm1& form_;
@@ -143,7 +143,7 @@ TForm1::TForm1(QWidget* parent)
       lbDiamCapa2(new QLabel(this)),
       lbLanguage(new QLabel(this)),
       cbLanguage(new QComboBox(this)),
-      systemMenu_(new WindowMenu(*this, [this](SystemCommand command) {
+      systemMenu_(new WindowMenu(*this, [this](window::SystemCommand command) {
           RunHandler([this, command] { HandleSystemCommand(command); });
       })),
       controls_(std::make_unique<MainFormControls>(*this)),
@@ -209,8 +209,8 @@ void TForm1::FormCreate() { behaviour_.FormCreate(); }
 void TForm1::FormCloseQuery(bool& canClose) { behaviour_.FormCloseQuery(canClose); }
 void TForm1::ApplyLanguage() { behaviour_.ApplyLanguage(); }
 
-void TForm1::HandleSystemCommand(SystemCommand command) {
-    if (behaviour_.HandleSystemCommand(command) == CommandRoute::PassOn) {
+void TForm1::HandleSystemCommand(window::SystemCommand command) {
+    if (behaviour_.HandleSystemCommand(command) == window::CommandRoute::PassOn) {
         systemMenu_->CarryOut(command);
     }
 }
@@ -251,4 +251,4 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

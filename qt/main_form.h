@@ -16,7 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 class ListBox;
 class MainFormControls;
@@ -58,7 +58,7 @@ public:
 
     // A command chosen on the window menu: About shows the About box, every
     // other command is the platform's.
-    void HandleSystemCommand(SystemCommand command);
+    void HandleSystemCommand(window::SystemCommand command);
 
     // The window's own copy of the window menu.
     WindowMenu& SystemMenu() const { return *systemMenu_; }
@@ -76,10 +76,10 @@ private:
 
     WindowMenu* const systemMenu_;
     const std::unique_ptr<MainFormControls> controls_;
-    MainFormBehaviour behaviour_;
+    window::MainFormBehaviour behaviour_;
 };
 
 // The application's main window, set while it exists.
 extern TForm1* Form1;
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

@@ -7,11 +7,11 @@
 #include "qt/main_form.h"
 #include "window/main_window_lifetime.h"
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 int RunProgram() {
     {
-        const MainWindowLifetime<TForm1> window(Form1);
+        const window::MainWindowLifetime<TForm1> window(Form1);
         ReportFirstPaintIfAsked(window.form());
         window.form().show();
         QApplication::exec();
@@ -28,4 +28,4 @@ int RunWithLastChanceReport(const std::function<int()>& body) {
     }
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 // Creates Form1 as the main window, shows it, runs the message loop until it
 // has closed and destroys it. Needs the application object.
@@ -13,4 +13,4 @@ int RunProgram();
 // report and the exit status 1.
 int RunWithLastChanceReport(const std::function<int()>& body);
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

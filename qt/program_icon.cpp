@@ -1,6 +1,6 @@
 #include "qt/program_icon.h"
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 namespace {
 #include "qt/icons/windrake-16.xpm"
@@ -16,4 +16,4 @@ QIcon ProgramIcon() {
     return icon;
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

@@ -7,7 +7,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 // Both images: the application's icon, shown by every window of the program.
 QIcon ProgramIcon();
@@ -15,4 +15,4 @@ QIcon ProgramIcon();
 // The 32×32 image alone, as the About box shows it.
 QPixmap LargeProgramIcon();
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

@@ -9,7 +9,7 @@
 #include "settings/posix/message_box.h"
 #endif
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 namespace {
 
@@ -49,4 +49,4 @@ void ConnectSettingsUnit() {
     });
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

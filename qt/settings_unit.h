@@ -5,7 +5,7 @@
 
 #include "settings/win32_api.h"
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 // Installs both for the rest of the program. Needs the application object.
 void ConnectSettingsUnit();
@@ -14,4 +14,4 @@ void ConnectSettingsUnit();
 // icon that `type` asks for, one OK button, no owner window. Returns IDOK.
 int ShowSettingsMessage(HWND owner, const char* text, const char* caption, UINT type);
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

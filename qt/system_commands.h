@@ -9,23 +9,23 @@
 
 #include "window/system_menu_command.h"
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 // Not SC_SIZE and so on: <windows.h> has those as macros.
-inline constexpr SystemCommand kSizeCommand = 0xF000;
-inline constexpr SystemCommand kMoveCommand = 0xF010;
-inline constexpr SystemCommand kMinimizeCommand = 0xF020;
-inline constexpr SystemCommand kMaximizeCommand = 0xF030;
-inline constexpr SystemCommand kCloseCommand = 0xF060;
-inline constexpr SystemCommand kRestoreCommand = 0xF120;
+inline constexpr window::SystemCommand kSizeCommand = 0xF000;
+inline constexpr window::SystemCommand kMoveCommand = 0xF010;
+inline constexpr window::SystemCommand kMinimizeCommand = 0xF020;
+inline constexpr window::SystemCommand kMaximizeCommand = 0xF030;
+inline constexpr window::SystemCommand kCloseCommand = 0xF060;
+inline constexpr window::SystemCommand kRestoreCommand = 0xF120;
 
 // The platform keeps the low four bits of its own commands for itself and
 // ignores them when it carries one out.
-constexpr SystemCommand StandardCommandOf(SystemCommand command) { return command & 0xFFF0; }
+constexpr window::SystemCommand StandardCommandOf(window::SystemCommand command) { return command & 0xFFF0; }
 
 struct MenuEntry {
     bool separator;
-    SystemCommand command;  // 0 for a separator
+    window::SystemCommand command;  // 0 for a separator
     std::string_view text;  // "&" before the accelerator, a TAB before a shortcut
 };
 
@@ -54,7 +54,7 @@ struct WindowState {
 // (Size only with a sizing border), Minimize and Maximize only with their
 // title-bar button and not in that state already. Close and every entry that
 // is not a standard one are always available.
-constexpr bool CommandEnabled(SystemCommand command, const WindowState& state) {
+constexpr bool CommandEnabled(window::SystemCommand command, const WindowState& state) {
     const bool normal = !state.minimized && !state.maximized;
     switch (command) {
         case kRestoreCommand: return !normal;
@@ -66,4 +66,4 @@ constexpr bool CommandEnabled(SystemCommand command, const WindowState& state) {
     }
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

@@ -8,7 +8,7 @@
 
 #include "qt/dialog_units.h"
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 TabStopDelegate::TabStopDelegate(int tabWidth, int itemHeight, QObject* parent)
     : QStyledItemDelegate(parent), tabWidth_(tabWidth), itemHeight_(itemHeight) {}
@@ -57,4 +57,4 @@ QSize TabStopDelegate::sizeHint(const QStyleOptionViewItem& option,
     return {QStyledItemDelegate::sizeHint(option, index).width(), itemHeight_};
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

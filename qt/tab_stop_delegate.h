@@ -5,7 +5,7 @@
 #include <QFont>
 #include <QStyledItemDelegate>
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 class TabStopDelegate : public QStyledItemDelegate {
 public:
@@ -24,4 +24,4 @@ private:
     int itemHeight_;
 };
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

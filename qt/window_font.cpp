@@ -4,14 +4,14 @@
 
 #include "window/form_design.h"
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 namespace {
 
-constexpr int kFontPixelSize = -kDesignFontHeight;
+constexpr int kFontPixelSize = -window::kDesignFontHeight;
 QString FontFamily() {
-    return QString::fromLatin1(kDesignFontFace.data(),
-                               static_cast<qsizetype>(kDesignFontFace.size()));
+    return QString::fromLatin1(window::kDesignFontFace.data(),
+                               static_cast<qsizetype>(window::kDesignFontFace.size()));
 }
 
 // Fontconfig would pick its general sans-serif face, which runs about 15 %
@@ -36,4 +36,4 @@ QFont WindowFont() {
     return font;
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

@@ -12,7 +12,7 @@
 
 #include "qt/desktop_move.h"
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 WindowMenu::WindowMenu(QWidget& window, Dispatch dispatch)
     : QObject(&window), window_(window), dispatch_(std::move(dispatch)) {
@@ -39,7 +39,7 @@ QMenu* WindowMenu::OpenMenu() const {
 
 bool WindowMenu::InsertSeparator(int position) { return Insert(position, {true, 0, QString()}); }
 
-bool WindowMenu::InsertItem(int position, SystemCommand command, const QString& text) {
+bool WindowMenu::InsertItem(int position, window::SystemCommand command, const QString& text) {
     return Insert(position, {false, command, text});
 }
 
@@ -82,7 +82,7 @@ void WindowMenu::Popup(const QPoint& globalPosition) {
         }
         QAction* action = menu->addAction(entry.text);
         action->setEnabled(entry.enabled);
-        const SystemCommand command = entry.command;
+        const window::SystemCommand command = entry.command;
         // As the platform posts its command: handled once the menu is gone.
         connect(action, &QAction::triggered, this, [this, command] {
             QMetaObject::invokeMethod(
@@ -93,8 +93,8 @@ void WindowMenu::Popup(const QPoint& globalPosition) {
     menu->popup(globalPosition);
 }
 
-void WindowMenu::CarryOut(SystemCommand command) {
-    const SystemCommand standard = StandardCommandOf(command);
+void WindowMenu::CarryOut(window::SystemCommand command) {
+    const window::SystemCommand standard = StandardCommandOf(command);
     if (!CommandEnabled(standard, State())) return;
     QWindow* handle = window_.windowHandle();
     switch (standard) {
@@ -130,4 +130,4 @@ bool WindowMenu::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

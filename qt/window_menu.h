@@ -23,13 +23,13 @@ class QContextMenuEvent;
 class QMenu;
 class QWidget;
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 class WindowMenu : public QObject {
     Q_OBJECT
 public:
     // Receives every command chosen on the menu, once the menu has closed.
-    using Dispatch = std::function<void(SystemCommand)>;
+    using Dispatch = std::function<void(window::SystemCommand)>;
 
     // The window's menu with the standard entries, ready to open.
     WindowMenu(QWidget& window, Dispatch dispatch);
@@ -37,11 +37,11 @@ public:
     // As InsertMenuItemA by position: before the entry at `position`, or at
     // the end for a position beyond it. False for a negative position.
     bool InsertSeparator(int position);
-    bool InsertItem(int position, SystemCommand command, const QString& text);
+    bool InsertItem(int position, window::SystemCommand command, const QString& text);
 
     struct Entry {
         bool separator;
-        SystemCommand command;
+        window::SystemCommand command;
         QString text;
         bool enabled;  // as the menu would show it now
     };
@@ -56,7 +56,7 @@ public:
     // What the platform does with a standard command: Restore, Move, Size,
     // Minimize, Maximize and Close, each only where the menu offers it (Close
     // goes through the window's close query). Other commands do nothing.
-    void CarryOut(SystemCommand command);
+    void CarryOut(window::SystemCommand command);
 
     // The key that opens the menu from anywhere in the window.
     static QKeySequence OpeningKey();
@@ -67,7 +67,7 @@ protected:
 private:
     struct Item {
         bool separator;
-        SystemCommand command;
+        window::SystemCommand command;
         QString text;
     };
 
@@ -81,4 +81,4 @@ private:
     QPointer<QMenu> open_;
 };
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

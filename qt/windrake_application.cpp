@@ -3,7 +3,7 @@
 #include "qt/error_reports.h"
 #include "qt/program_icon.h"
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 // The program icon is the application's: every window without an icon of its
 // own, the main window included, shows it.
@@ -20,4 +20,4 @@ bool WindrakeApplication::notify(QObject* receiver, QEvent* event) {
     }
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

@@ -5,7 +5,7 @@
 
 #include <QApplication>
 
-namespace windrake::ui {
+namespace windrake::qt {
 
 class WindrakeApplication : public QApplication {
     Q_OBJECT
@@ -15,4 +15,4 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
-}  // namespace windrake::ui
+}  // namespace windrake::qt

@@ -18,7 +18,7 @@ constexpr char kPanelClassName[] = "TAboutBoxPanel";
 // A dialog border: fixed size, a close button, no minimize or maximize.
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-namespace design = ui::about_box_design;
+namespace design = window::about_box_design;
 
 // The panel's two bevels: lowered outside, raised inside, on the box's colour.
 LRESULT CALLBACK PanelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -71,11 +71,11 @@ HWND Caption(HWND parent, HFONT font, Bounds bounds, DWORD alignment, std::strin
 TAboutBox::TAboutBox(HWND owner) : owner_(owner) {
     const HINSTANCE instance = GetModuleHandleA(nullptr);
     RegisterClasses(instance, &TAboutBox::WindowProcedure);
-    font_ = CreateDesignFont(ui::kDesignFontHeight);
+    font_ = CreateDesignFont(window::kDesignFontHeight);
     productNameFont_ = CreateDesignFont(design::kProductNameFontHeight, true);
     const SIZE outer =
         OuterSize(design::kClientWidth, design::kClientHeight, kStyle, kExtendedStyle);
-    const std::string caption(ui::kAboutCaption);
+    const std::string caption(window::kAboutCaption);
     handle_ = CreateWindowExA(kExtendedStyle, kClassName, caption.c_str(), kStyle, 0, 0, outer.cx,
                               outer.cy, owner, nullptr, instance, this);
     // Panel1 holds the six controls between it and OKButton, placed within it.
@@ -90,16 +90,16 @@ TAboutBox::TAboutBox(HWND owner) : owner_(owner) {
     ProductName = Caption(Panel1, productNameFont_,
                           {design::ProductName.left, design::ProductName.top, 0,
                            design::kProductNameHeight},
-                          SS_LEFT, ui::kAboutProductName);
-    SetWindowPos(ProductName, nullptr, 0, 0, TextWidth(ProductName, ui::kAboutProductName),
+                          SS_LEFT, window::kAboutProductName);
+    SetWindowPos(ProductName, nullptr, 0, 0, TextWidth(ProductName, window::kAboutProductName),
                  design::kProductNameHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    Version = Caption(Panel1, font_, design::Version, SS_CENTER, ui::kAboutVersion);
-    Copyright = Caption(Panel1, font_, design::Copyright, SS_CENTER, ui::kAboutCopyright);
-    Comments = Caption(Panel1, font_, design::Comments, SS_LEFT, ui::kAboutComments);
+    Version = Caption(Panel1, font_, design::Version, SS_CENTER, window::kAboutVersion);
+    Copyright = Caption(Panel1, font_, design::Copyright, SS_CENTER, window::kAboutCopyright);
+    Comments = Caption(Panel1, font_, design::Comments, SS_LEFT, window::kAboutComments);
     OKButton = CreateControl(handle_, "BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
                              design::OKButton, IDOK, font_);
-    SetText(OKButton, ui::kAboutOkCaption);
-    Label1 = Caption(Panel1, font_, design::Label1, SS_CENTER, ui::kAboutAuthorCredit);
+    SetText(OKButton, window::kAboutOkCaption);
+    Label1 = Caption(Panel1, font_, design::Label1, SS_CENTER, window::kAboutAuthorCredit);
 }
 
 TAboutBox::~TAboutBox() {

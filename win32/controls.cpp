@@ -3,7 +3,7 @@
 namespace windrake::win32 {
 
 HFONT CreateDesignFont(int height, bool bold) {
-    const std::string face(ui::kDesignFontFace);
+    const std::string face(window::kDesignFontFace);
     return CreateFontA(height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                        DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                        DEFAULT_PITCH | FF_DONTCARE, face.c_str());

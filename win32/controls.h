@@ -12,7 +12,7 @@
 
 namespace windrake::win32 {
 
-using ui::Bounds;
+using window::Bounds;
 
 // The design font face, "MS Sans Serif", of the given height in pixels (negative: the character
 // height without the internal leading), DEFAULT_CHARSET. The caller deletes it.

@@ -13,7 +13,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-namespace design = ui::main_form_design;
+namespace design = window::main_form_design;
 
 constexpr char kClassName[] = "TForm1";
 // A single fixed border with the window menu and a minimize button, no
@@ -61,7 +61,7 @@ TForm1::TForm1() {
     RegisterWindowClass(instance, &TForm1::WindowProcedure);
     const SIZE outer =
         OuterSize(design::kClientWidth, design::kClientHeight, kStyle, kExtendedStyle);
-    font_ = CreateDesignFont(ui::kDesignFontHeight);
+    font_ = CreateDesignFont(window::kDesignFontHeight);
     const std::string caption(design::kCaption);
     handle_ = CreateWindowExA(kExtendedStyle, kClassName, caption.c_str(), kStyle, design::kLeft,
                               design::kTop, outer.cx, outer.cy, nullptr, nullptr, instance, this);
@@ -82,10 +82,10 @@ TForm1::~TForm1() {
 }
 
 void TForm1::BuildControls() {
-    const auto label = [this](ui::LabelPlace place) {
+    const auto label = [this](window::LabelPlace place) {
         return CreateLabel(handle_, place.left, place.top, design::kLabelHeight, font_);
     };
-    const auto edit = [this](ui::Bounds bounds, int id, std::string_view text) {
+    const auto edit = [this](window::Bounds bounds, int id, std::string_view text) {
         HWND control = CreateControl(handle_, "EDIT", WS_TABSTOP | ES_AUTOHSCROLL,
                                      WS_EX_CLIENTEDGE, bounds, id, font_);
         // No limit below the system's own: a long text is kept whole.
@@ -93,7 +93,7 @@ void TForm1::BuildControls() {
         win32::SetText(control, text);
         return control;
     };
-    const auto list = [this](ui::Bounds bounds, int id) {
+    const auto list = [this](window::Bounds bounds, int id) {
         HWND control = CreateControl(
             handle_, "LISTBOX",
             WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT,
@@ -117,7 +117,7 @@ void TForm1::BuildControls() {
                              kCloseId, font_);
     lbMain = list(design::lbMain, kMainListId);
     lbDetail = list(design::lbDetail, kDetailListId);
-    ui::Bounds combo = design::cbLanguage;
+    window::Bounds combo = design::cbLanguage;
     combo.height += kComboListHeight;
     cbLanguage = CreateControl(handle_, "COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
                                combo, kLanguageId, font_);
@@ -136,9 +136,9 @@ void TForm1::FormCloseQuery(bool& canClose) { behaviour_.FormCloseQuery(canClose
 void TForm1::ApplyLanguage() { behaviour_.ApplyLanguage(); }
 
 LRESULT TForm1::HandleSystemCommand(WPARAM command, LPARAM position) {
-    ui::CommandRoute route = ui::CommandRoute::Handled;
+    window::CommandRoute route = window::CommandRoute::Handled;
     RunHandler(handle_, [&] { route = behaviour_.HandleSystemCommand(command); });
-    if (route == ui::CommandRoute::PassOn) {
+    if (route == window::CommandRoute::PassOn) {
         return DefWindowProcA(handle_, WM_SYSCOMMAND, command, position);
     }
     return 0;
@@ -227,33 +227,33 @@ void TForm1::CloseQuery() {
     }
 }
 
-HWND TForm1::TextHandle(ui::TextControl control) const {
+HWND TForm1::TextHandle(window::TextControl control) const {
     switch (control) {
-        case ui::TextControl::lbCapacity: return lbCapacity;
-        case ui::TextControl::edKapacitet: return edKapacitet;
-        case ui::TextControl::lbDiameter: return lbDiameter;
-        case ui::TextControl::edDiameter: return edDiameter;
-        case ui::TextControl::btnCalculate: return btnCalculate;
-        case ui::TextControl::btnClose: return btnClose;
-        case ui::TextControl::lbDiamCapa1: return lbDiamCapa1;
-        case ui::TextControl::lbDiamCapa2: return lbDiamCapa2;
-        case ui::TextControl::lbLanguage: return lbLanguage;
+        case window::TextControl::lbCapacity: return lbCapacity;
+        case window::TextControl::edKapacitet: return edKapacitet;
+        case window::TextControl::lbDiameter: return lbDiameter;
+        case window::TextControl::edDiameter: return edDiameter;
+        case window::TextControl::btnCalculate: return btnCalculate;
+        case window::TextControl::btnClose: return btnClose;
+        case window::TextControl::lbDiamCapa1: return lbDiamCapa1;
+        case window::TextControl::lbDiamCapa2: return lbDiamCapa2;
+        case window::TextControl::lbLanguage: return lbLanguage;
     }
     return nullptr;
 }
 
-HWND TForm1::ListHandle(ui::ListControl list) const {
-    return list == ui::ListControl::lbMain ? lbMain : lbDetail;
+HWND TForm1::ListHandle(window::ListControl list) const {
+    return list == window::ListControl::lbMain ? lbMain : lbDetail;
 }
 
-std::string TForm1::Text(ui::TextControl control) const { return WindowText(TextHandle(control)); }
+std::string TForm1::Text(window::TextControl control) const { return WindowText(TextHandle(control)); }
 
-void TForm1::SetText(ui::TextControl control, std::string_view text) {
+void TForm1::SetText(window::TextControl control, std::string_view text) {
     switch (control) {
-        case ui::TextControl::edKapacitet:
-        case ui::TextControl::edDiameter:
-        case ui::TextControl::btnCalculate:
-        case ui::TextControl::btnClose:
+        case window::TextControl::edKapacitet:
+        case window::TextControl::edDiameter:
+        case window::TextControl::btnCalculate:
+        case window::TextControl::btnClose:
             win32::SetText(TextHandle(control), text);
             return;
         default:
@@ -262,16 +262,16 @@ void TForm1::SetText(ui::TextControl control, std::string_view text) {
     }
 }
 
-void TForm1::ClearItems(ui::ListControl list) {
+void TForm1::ClearItems(window::ListControl list) {
     SendMessageA(ListHandle(list), LB_RESETCONTENT, 0, 0);
 }
 
-void TForm1::AddItem(ui::ListControl list, std::string_view text) {
+void TForm1::AddItem(window::ListControl list, std::string_view text) {
     const std::string item(text);
     SendMessageA(ListHandle(list), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
 }
 
-int TForm1::SelectedIndex(ui::ListControl list) const {
+int TForm1::SelectedIndex(window::ListControl list) const {
     return static_cast<int>(SendMessageA(ListHandle(list), LB_GETCURSEL, 0, 0));
 }
 
@@ -309,7 +309,7 @@ void TForm1::InsertWindowMenuSeparator(int position) {
     ::InsertMenuItemA(GetSystemMenu(handle_, FALSE), static_cast<UINT>(position), TRUE, &item);
 }
 
-void TForm1::InsertWindowMenuItem(int position, ui::SystemCommand command,
+void TForm1::InsertWindowMenuItem(int position, window::SystemCommand command,
                                   std::string_view text) {
     std::string caption(text);
     MENUITEMINFOA item{};

@@ -12,7 +12,7 @@
 
 namespace windrake::win32 {
 
-class TForm1 final : private ui::FormControls {
+class TForm1 final : private window::FormControls {
 public:
     // Builds the window with its designed controls and settings, hidden,
     // then runs FormCreate; an error in FormCreate is reported and the window
@@ -66,30 +66,30 @@ private:
     void CloseQuery();
     void BuildControls();
 
-    // ui::FormControls
-    std::string Text(ui::TextControl control) const override;
-    void SetText(ui::TextControl control, std::string_view text) override;
-    void ClearItems(ui::ListControl list) override;
-    void AddItem(ui::ListControl list, std::string_view text) override;
-    int SelectedIndex(ui::ListControl list) const override;
+    // window::FormControls
+    std::string Text(window::TextControl control) const override;
+    void SetText(window::TextControl control, std::string_view text) override;
+    void ClearItems(window::ListControl list) override;
+    void AddItem(window::ListControl list, std::string_view text) override;
+    int SelectedIndex(window::ListControl list) const override;
     int LanguageIndex() const override;
     void SetLanguageIndex(int index) override;
     void ShowMessage(std::string_view text, std::string_view caption) override;
     void ShowAboutBox() override;
     void Close() override;
     void InsertWindowMenuSeparator(int position) override;
-    void InsertWindowMenuItem(int position, ui::SystemCommand command,
+    void InsertWindowMenuItem(int position, window::SystemCommand command,
                               std::string_view text) override;
 
-    HWND TextHandle(ui::TextControl control) const;
-    HWND ListHandle(ui::ListControl list) const;
+    HWND TextHandle(window::TextControl control) const;
+    HWND ListHandle(window::ListControl list) const;
 
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
     HWND focus_ = nullptr;  // the control that gets the focus back when the window is activated
     bool endsLoop_ = false;
     FirstPaintProbe firstPaint_;
-    ui::MainFormBehaviour behaviour_{*this};
+    window::MainFormBehaviour behaviour_{*this};
 };
 
 // The application's main window, set while it exists.

@@ -16,7 +16,7 @@ int RunProgram(int showCommand) {
         if (Form1 != nullptr && Form1->Handle() != nullptr) ShowWindow(Form1->Handle(), SW_HIDE);
     });
     {
-        const ui::MainWindowLifetime<TForm1> window(Form1);
+        const window::MainWindowLifetime<TForm1> window(Form1);
         window.form().EndLoopWhenClosed();
         ShowWindow(window.form().Handle(), showCommand);
         MSG message{};

@@ -5,7 +5,7 @@
 
 #include "windrake/version.h"
 
-namespace windrake::ui {
+namespace windrake::window {
 
 inline constexpr std::string_view kAboutCaption = "About";
 inline constexpr std::string_view kAboutProductName = "Windrake";
@@ -19,4 +19,4 @@ inline constexpr std::string_view kAboutComments =
     "on the reel or in the manual.";
 inline constexpr std::string_view kAboutOkCaption = "OK";
 
-}  // namespace windrake::ui
+}  // namespace windrake::window

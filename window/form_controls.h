@@ -12,7 +12,7 @@
 
 #include "window/system_menu_command.h"
 
-namespace windrake::ui {
+namespace windrake::window {
 
 // The controls with a text: the labels' and buttons' captions, the edits'
 // contents.
@@ -65,4 +65,4 @@ public:
                                       std::string_view text) = 0;
 };
 
-}  // namespace windrake::ui
+}  // namespace windrake::window

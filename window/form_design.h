@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-namespace windrake::ui {
+namespace windrake::window {
 
 struct Bounds {
     int left;
@@ -80,4 +80,4 @@ inline constexpr Bounds OKButton{111, 180, 75, 25};
 
 }  // namespace about_box_design
 
-}  // namespace windrake::ui
+}  // namespace windrake::window

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace windrake::ui {
+namespace windrake::window {
 
 struct LanguageText {
     std::string_view danish;
@@ -37,4 +37,4 @@ constexpr std::string_view InLanguage(const LanguageText& text, int itemIndex) {
     return itemIndex == 1 ? text.danish : text.english;
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::window

@@ -11,7 +11,7 @@
 #include "window/language_table.h"
 #include "window/persisted_parameters.h"
 
-namespace windrake::ui {
+namespace windrake::window {
 
 namespace {
 
@@ -105,4 +105,4 @@ CommandRoute MainFormBehaviour::HandleSystemCommand(SystemCommand command) {
 
 void MainFormBehaviour::ShowInputError() { controls_.ShowMessage(errorText_, kMessageCaption); }
 
-}  // namespace windrake::ui
+}  // namespace windrake::window

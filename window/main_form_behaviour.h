@@ -11,7 +11,7 @@
 #include "window/form_controls.h"
 #include "window/system_menu_command.h"
 
-namespace windrake::ui {
+namespace windrake::window {
 
 // What becomes of a window-menu command.
 enum class CommandRoute {
@@ -56,4 +56,4 @@ private:
     std::string errorText_;
 };
 
-}  // namespace windrake::ui
+}  // namespace windrake::window

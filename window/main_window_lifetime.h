@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace windrake::ui {
+namespace windrake::window {
 
 template <typename Form>
 class MainWindowLifetime {
@@ -26,4 +26,4 @@ private:
     std::unique_ptr<Form> form_;
 };
 
-}  // namespace windrake::ui
+}  // namespace windrake::window

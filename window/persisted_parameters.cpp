@@ -2,7 +2,7 @@
 
 #include "settings/IniMgr.h"
 
-namespace windrake::ui {
+namespace windrake::window {
 
 std::int32_t ParamLanguage = 0;
 std::int32_t ParamCapacity = 100;
@@ -32,4 +32,4 @@ void DeclarePersistedParameters() {
                             &ParamDiameter, 0);
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::window

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-namespace windrake::ui {
+namespace windrake::window {
 
 extern std::int32_t ParamLanguage;  // the drop-down's item index; −1 for none
 extern std::int32_t ParamCapacity;  // metres
@@ -22,4 +22,4 @@ extern double ParamDiameter;        // millimetres
 // that does not parse leaves what its parse gave.
 void DeclarePersistedParameters();
 
-}  // namespace windrake::ui
+}  // namespace windrake::window

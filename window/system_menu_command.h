@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace windrake::ui {
+namespace windrake::window {
 
 // The command value that WM_SYSCOMMAND carries (its WPARAM).
 using SystemCommand = std::uintptr_t;
@@ -23,4 +23,4 @@ constexpr bool IsAboutCommand(SystemCommand command) {
     return (command & 0xFFFF) == kAboutCommand;
 }
 
-}  // namespace windrake::ui
+}  // namespace windrake::window

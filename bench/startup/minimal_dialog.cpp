@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     dialog.setWindowTitle(QStringLiteral("Minimal"));
     QLabel label(QStringLiteral("Minimal dialog"), &dialog);
     label.move(8, 8);
-    windrake::ui::ReportFirstPaintIfAsked(dialog);
+    windrake::qt::ReportFirstPaintIfAsked(dialog);
     dialog.show();
     return QApplication::exec();
 }

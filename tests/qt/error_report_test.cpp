@@ -15,8 +15,8 @@
 #include "qt/program.h"
 #include "ui_test_main.h"
 
-using windrake::ui::testing::ModalBoxWatcher;
-using windrake::ui::testing::SeenBox;
+using windrake::qt::testing::ModalBoxWatcher;
+using windrake::qt::testing::SeenBox;
 
 namespace {
 
@@ -72,7 +72,7 @@ class ErrorReportTest : public QObject {
 
 private slots:
     void applicationTitleFromTheExecutable() {
-        QCOMPARE(windrake::ui::ApplicationTitleText(), QString::fromLatin1(kTitle));
+        QCOMPARE(windrake::qt::ApplicationTitleText(), QString::fromLatin1(kTitle));
     }
 
     void handlerErrorIsReported_data() {
@@ -128,7 +128,7 @@ private slots:
 
     void lastChanceReportEndsWithStatusOne() {
         ModalBoxWatcher boxes;
-        const int status = windrake::ui::RunWithLastChanceReport([]() -> int {
+        const int status = windrake::qt::RunWithLastChanceReport([]() -> int {
             throw windrake::EOverflow();
         });
         QCOMPARE(status, 1);
@@ -137,7 +137,7 @@ private slots:
 
     void programWithoutErrorKeepsItsStatus() {
         ModalBoxWatcher boxes;
-        QCOMPARE(windrake::ui::RunWithLastChanceReport([] { return 0; }), 0);
+        QCOMPARE(windrake::qt::RunWithLastChanceReport([] { return 0; }), 0);
         QVERIFY(boxes.Seen().empty());
     }
 };

@@ -22,10 +22,10 @@
 #include "tests/start_up_table.h"
 #include "ui_test_main.h"
 
-using windrake::ui::ListBox;
-using windrake::ui::TForm1;
-using windrake::ui::testing::ModalBoxWatcher;
-using windrake::ui::testing::SeenBox;
+using windrake::qt::ListBox;
+using windrake::qt::TForm1;
+using windrake::qt::testing::ModalBoxWatcher;
+using windrake::qt::testing::SeenBox;
 
 namespace {
 
@@ -161,8 +161,8 @@ private slots:
         QTest::newRow("edDiameter") << "edDiameter" << "QLineEdit" << QRect(152, 29, 89, 21);
         QTest::newRow("btnCalculate") << "btnCalculate" << "QPushButton" << QRect(248, 5, 75, 25);
         QTest::newRow("btnClose") << "btnClose" << "QPushButton" << QRect(248, 30, 75, 25);
-        QTest::newRow("lbMain") << "lbMain" << "windrake::ui::ListBox" << QRect(8, 80, 153, 153);
-        QTest::newRow("lbDetail") << "lbDetail" << "windrake::ui::ListBox" << QRect(168, 80, 153, 153);
+        QTest::newRow("lbMain") << "lbMain" << "windrake::qt::ListBox" << QRect(8, 80, 153, 153);
+        QTest::newRow("lbDetail") << "lbDetail" << "windrake::qt::ListBox" << QRect(168, 80, 153, 153);
         QTest::newRow("cbLanguage") << "cbLanguage" << "QComboBox" << QRect(72, 237, 249, 21);
         // Labels: designed left and top; the width follows the caption.
         QTest::newRow("lbCapacity") << "lbCapacity" << "QLabel" << QRect(8, 8, -1, 13);
@@ -455,7 +455,7 @@ private slots:
         if (message == QLatin1String(kEnglishError)) {
             ExpectOneBox(QStringLiteral("Windrake"), message, QMessageBox::NoIcon, form_.get());
         } else {
-            ExpectOneBox(windrake::ui::ApplicationTitleText(), message, QMessageBox::Critical,
+            ExpectOneBox(windrake::qt::ApplicationTitleText(), message, QMessageBox::Critical,
                          nullptr);
         }
         QCOMPARE(form_->lbMain->count(), 0);
@@ -477,7 +477,7 @@ private slots:
         Calculate();
         Type(form_->edKapacitet, QStringLiteral("1e18"));
         ClickRow(form_->lbMain, 0);
-        ExpectOneBox(windrake::ui::ApplicationTitleText(), "Invalid floating point operation.",
+        ExpectOneBox(windrake::qt::ApplicationTitleText(), "Invalid floating point operation.",
                      QMessageBox::Critical, nullptr);
         QCOMPARE(form_->lbDetail->count(), 0);
         QCOMPARE(Rows(*form_->lbMain), kStartUpTable);
@@ -632,8 +632,8 @@ private slots:
         QFETCH(int, letterWidthSum);
         QFETCH(int, average);
         QFETCH(int, tabStop);
-        QCOMPARE(windrake::ui::AverageCharWidth(letterWidthSum), average);
-        QCOMPARE(windrake::ui::DialogUnitsToPixels(30, average), tabStop);
+        QCOMPARE(windrake::qt::AverageCharWidth(letterWidthSum), average);
+        QCOMPARE(windrake::qt::DialogUnitsToPixels(30, average), tabStop);
     }
 };
 

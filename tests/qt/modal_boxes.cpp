@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <algorithm>
 
-namespace windrake::ui::testing {
+namespace windrake::qt::testing {
 
 ModalBoxWatcher::ModalBoxWatcher() {
     timer_.setInterval(5);
@@ -27,4 +27,4 @@ void ModalBoxWatcher::Look() {
     }
 }
 
-}  // namespace windrake::ui::testing
+}  // namespace windrake::qt::testing

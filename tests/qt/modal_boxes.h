@@ -12,7 +12,7 @@
 
 class QWidget;
 
-namespace windrake::ui::testing {
+namespace windrake::qt::testing {
 
 struct SeenBox {
     QString caption;
@@ -39,4 +39,4 @@ private:
     std::vector<QPointer<QMessageBox>> handled_;
 };
 
-}  // namespace windrake::ui::testing
+}  // namespace windrake::qt::testing

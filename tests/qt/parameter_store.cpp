@@ -8,7 +8,7 @@
 
 #include "settings/registry_key_holder.h"
 
-namespace windrake::ui::testing {
+namespace windrake::qt::testing {
 
 namespace {
 
@@ -85,4 +85,4 @@ std::string StoreFileText() {
     return file.readAll().toStdString();
 }
 
-}  // namespace windrake::ui::testing
+}  // namespace windrake::qt::testing

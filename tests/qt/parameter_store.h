@@ -9,7 +9,7 @@
 
 #include "settings/win32_api.h"
 
-namespace windrake::ui::testing {
+namespace windrake::qt::testing {
 
 struct StoredValue {
     DWORD type;            // REG_DWORD or REG_SZ
@@ -26,4 +26,4 @@ void ForgetStore();
 // The store's file as text; empty when there is none.
 std::string StoreFileText();
 
-}  // namespace windrake::ui::testing
+}  // namespace windrake::qt::testing

@@ -21,14 +21,14 @@
 #include "qt/window_menu.h"
 #include "ui_test_main.h"
 
-using windrake::ui::TForm1;
-using windrake::ui::testing::ForgetStore;
-using windrake::ui::testing::ModalBoxWatcher;
-using windrake::ui::testing::ReadParameter;
-using windrake::ui::testing::StoreDword;
-using windrake::ui::testing::StoredValue;
-using windrake::ui::testing::StoreFileText;
-using windrake::ui::testing::StoreText;
+using windrake::qt::TForm1;
+using windrake::qt::testing::ForgetStore;
+using windrake::qt::testing::ModalBoxWatcher;
+using windrake::qt::testing::ReadParameter;
+using windrake::qt::testing::StoreDword;
+using windrake::qt::testing::StoredValue;
+using windrake::qt::testing::StoreFileText;
+using windrake::qt::testing::StoreText;
 namespace IniMgr = windrake::IniMgr;
 
 namespace {
@@ -145,14 +145,14 @@ class PersistedParametersTest : public QObject {
                 // Its key belongs to the active window.
                 form_->activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-                QTest::keySequence(form_.get(), windrake::ui::WindowMenu::OpeningKey());
+                QTest::keySequence(form_.get(), windrake::qt::WindowMenu::OpeningKey());
                 QMenu* menu = form_->SystemMenu().OpenMenu();
                 QVERIFY(menu != nullptr);
                 QTest::keyClick(menu, Qt::Key_C);
                 break;
             }
             case CloseRoute::CloseCommand:
-                form_->HandleSystemCommand(windrake::ui::kCloseCommand);
+                form_->HandleSystemCommand(windrake::qt::kCloseCommand);
                 break;
         }
         // The window menu's command comes once the menu has gone.
@@ -243,9 +243,9 @@ private slots:
         Leave({"250", "0.3", 1});
         Close(route);
         QTRY_VERIFY(!form_->isVisible());
-        QCOMPARE(windrake::ui::ParamLanguage, 1);
-        QCOMPARE(windrake::ui::ParamCapacity, 250);
-        QCOMPARE(windrake::ui::ParamDiameter, 0.3);
+        QCOMPARE(windrake::window::ParamLanguage, 1);
+        QCOMPARE(windrake::window::ParamCapacity, 250);
+        QCOMPARE(windrake::window::ParamDiameter, 0.3);
         EndProgram();
         ExpectSaved({1, 250, " 3.00000000000000E-0001"});
     }
@@ -262,13 +262,13 @@ private slots:
         Close(route);
         QTRY_COMPARE(boxes_->Seen().size(), std::size_t{1});
         const auto& box = boxes_->Seen().front();
-        QCOMPARE(box.caption, windrake::ui::ApplicationTitleText());
+        QCOMPARE(box.caption, windrake::qt::ApplicationTitleText());
         QCOMPARE(box.text, QStringLiteral("Floating point overflow."));
         QCOMPARE(box.icon, QMessageBox::Critical);
         QVERIFY(form_->isVisible());
-        QCOMPARE(windrake::ui::ParamLanguage, 1);
-        QCOMPARE(windrake::ui::ParamCapacity, 120);
-        QCOMPARE(windrake::ui::ParamDiameter, 0.25);
+        QCOMPARE(windrake::window::ParamLanguage, 1);
+        QCOMPARE(windrake::window::ParamCapacity, 120);
+        QCOMPARE(windrake::window::ParamDiameter, 0.25);
 
         // A second attempt meets the same fault.
         boxes_->Forget();

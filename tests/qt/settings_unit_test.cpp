@@ -8,13 +8,13 @@
 #include "qt/settings_unit.h"
 #include "ui_test_main.h"
 
-using windrake::ui::testing::ModalBoxWatcher;
+using windrake::qt::testing::ModalBoxWatcher;
 
 class SettingsUnitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { windrake::ui::ConnectSettingsUnit(); }
+    void initTestCase() { windrake::qt::ConnectSettingsUnit(); }
 
     void messageBoxes_data() {
         QTest::addColumn<QByteArray>("text");

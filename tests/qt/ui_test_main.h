@@ -19,7 +19,7 @@
         const windrake::testing::EnvironmentOverride configOverride(          \
             "XDG_CONFIG_HOME", configHome.path().toStdString());              \
         windrake::StartFloatingPointEnvironment();                             \
-        windrake::ui::WindrakeApplication app(argc, argv);                     \
+        windrake::qt::WindrakeApplication app(argc, argv);                     \
         app.setQuitOnLastWindowClosed(false);                                  \
         TestClass test;                                                        \
         return QTest::qExec(&test, argc, argv);                                \

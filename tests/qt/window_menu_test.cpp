@@ -27,12 +27,13 @@
 #include "ui_test_main.h"
 #include "windrake/version.h"
 
-using windrake::ui::SystemCommand;
-using windrake::ui::TAboutBox;
-using windrake::ui::TForm1;
-using windrake::ui::WindowMenu;
-using windrake::ui::WindowState;
-namespace ui = windrake::ui;
+using windrake::window::SystemCommand;
+using windrake::qt::TAboutBox;
+using windrake::qt::TForm1;
+using windrake::qt::WindowMenu;
+using windrake::qt::WindowState;
+namespace qt = windrake::qt;
+namespace window = windrake::window;
 
 namespace {
 
@@ -70,7 +71,7 @@ private:
         const std::size_t index = seen.size();
         seen.push_back({box->frameGeometry(), owner != nullptr ? owner->frameGeometry() : QRect(),
                         box->isModal(), owner != nullptr && QApplication::activeModalWidget() != owner,
-                        ui::AboutBox == box});
+                        qt::AboutBox == box});
         connect(box, &QDialog::finished, this, [this, index](int result) { seen[index].result = result; });
         connect(box, &QObject::destroyed, this, [this] { ++freed; });
         switch (end_) {
@@ -131,7 +132,7 @@ class WindowMenuTest : public QObject {
 
 private slots:
     void init() {
-        windrake::ui::testing::ForgetStore();
+        windrake::qt::testing::ForgetStore();
         StartProgram();
     }
 
@@ -153,7 +154,7 @@ private slots:
         QFETCH(int, language);
         if (language == 1) {
             cleanup();
-            windrake::ui::testing::StoreDword("Language", 1);
+            windrake::qt::testing::StoreDword("Language", 1);
             StartProgram();
             QCOMPARE(form_->cbLanguage->currentIndex(), 1);
         }
@@ -202,14 +203,14 @@ private slots:
     void standardEntriesGreyed() {
         QFETCH(WindowState, state);
         QFETCH(QList<bool>, enabled);
-        const SystemCommand commands[] = {ui::kRestoreCommand, ui::kMoveCommand,
-                                          ui::kSizeCommand,    ui::kMinimizeCommand,
-                                          ui::kMaximizeCommand, ui::kCloseCommand};
+        const SystemCommand commands[] = {qt::kRestoreCommand, qt::kMoveCommand,
+                                          qt::kSizeCommand,    qt::kMinimizeCommand,
+                                          qt::kMaximizeCommand, qt::kCloseCommand};
         for (int i = 0; i < 6; ++i) {
-            QVERIFY2(ui::CommandEnabled(commands[i], state) == enabled[i],
+            QVERIFY2(qt::CommandEnabled(commands[i], state) == enabled[i],
                      qPrintable(QString::number(commands[i], 16)));
         }
-        QVERIFY(ui::CommandEnabled(ui::kAboutCommand, state));
+        QVERIFY(qt::CommandEnabled(window::kAboutCommand, state));
     }
 
     // A right-click on the background or on a caption opens the menu; the
@@ -232,7 +233,7 @@ private slots:
         QWidget* widget = target == QLatin1String("Form1") ? form_.get()
                                                             : form_->findChild<QWidget*>(target);
         QVERIFY(widget != nullptr);
-        if (auto* list = qobject_cast<ui::ListBox*>(widget)) widget = list->viewport();
+        if (auto* list = qobject_cast<qt::ListBox*>(widget)) widget = list->viewport();
         // Through the window, as the window system delivers it.
         QTest::mouseClick(form_->windowHandle(), Qt::RightButton, {}, widget->mapTo(form_.get(), at));
         QMenu* menu = form_->SystemMenu().OpenMenu();
@@ -328,12 +329,12 @@ private slots:
     }
 
     void restoreAfterMinimize() {
-        form_->HandleSystemCommand(ui::kMinimizeCommand);
+        form_->HandleSystemCommand(qt::kMinimizeCommand);
         QVERIFY(form_->isMinimized());
         const auto entries = form_->SystemMenu().Entries();
         QVERIFY(entries[0].enabled);   // Restore
         QVERIFY(!entries[3].enabled);  // Minimize
-        form_->HandleSystemCommand(ui::kRestoreCommand);
+        form_->HandleSystemCommand(qt::kRestoreCommand);
         QVERIFY(!form_->isMinimized());
         QVERIFY(form_->isVisible());
     }
@@ -343,10 +344,10 @@ private slots:
     void aboutBoxShownAgainAndAgain_data() {
         QTest::addColumn<BoxEnd>("end");
         QTest::addColumn<int>("result");
-        QTest::newRow("OK") << BoxEnd::OkClick << ui::kModalResultOk;
-        QTest::newRow("Enter") << BoxEnd::EnterKey << ui::kModalResultOk;
-        QTest::newRow("title bar or Alt+F4") << BoxEnd::WindowSystem << ui::kModalResultCancel;
-        QTest::newRow("Escape does nothing") << BoxEnd::EscapeThenOk << ui::kModalResultOk;
+        QTest::newRow("OK") << BoxEnd::OkClick << qt::kModalResultOk;
+        QTest::newRow("Enter") << BoxEnd::EnterKey << qt::kModalResultOk;
+        QTest::newRow("title bar or Alt+F4") << BoxEnd::WindowSystem << qt::kModalResultCancel;
+        QTest::newRow("Escape does nothing") << BoxEnd::EscapeThenOk << qt::kModalResultOk;
     }
 
     void aboutBoxShownAgainAndAgain() {
@@ -355,7 +356,7 @@ private slots:
         AboutBoxWatcher about(end);
         for (int showing = 1; showing <= 3; ++showing) {
             form_->move(100 * showing, 50 * showing);
-            form_->HandleSystemCommand(ui::kAboutCommand);
+            form_->HandleSystemCommand(window::kAboutCommand);
             QCOMPARE(about.seen.size(), std::size_t(showing));
             const SeenAboutBox& box = about.seen.back();
             QVERIFY(box.modal);
@@ -371,7 +372,7 @@ private slots:
                                     .arg(box.ownerFrame.center().x())
                                     .arg(box.ownerFrame.center().y())));
             QTRY_COMPARE(about.freed, showing);
-            QVERIFY(ui::AboutBox == nullptr);
+            QVERIFY(qt::AboutBox == nullptr);
             QVERIFY(form_->findChildren<TAboutBox*>().isEmpty());
             QVERIFY(form_->isVisible());
         }
@@ -381,7 +382,7 @@ private slots:
         AboutBoxWatcher about(BoxEnd::OkClick);
         const QRect screen = form_->screen()->availableGeometry();
         form_->move(screen.left() - 200, screen.top() - 200);
-        form_->HandleSystemCommand(ui::kAboutCommand);
+        form_->HandleSystemCommand(window::kAboutCommand);
         QCOMPARE(about.seen.size(), std::size_t{1});
         QVERIFY(screen.contains(about.seen.front().frame.topLeft()));
     }
@@ -447,8 +448,8 @@ private slots:
 
     void aboutBoxDetails() {
         TAboutBox box(form_.get());
-        QCOMPARE(box.Panel1->Outer(), ui::Bevel::Lowered);
-        QCOMPARE(box.Panel1->Inner(), ui::Bevel::Raised);
+        QCOMPARE(box.Panel1->Outer(), qt::Bevel::Lowered);
+        QCOMPARE(box.Panel1->Inner(), qt::Bevel::Raised);
         QVERIFY(box.Comments->wordWrap());
         QCOMPARE(box.ProductName->font().pixelSize(), 16);
         QVERIFY(box.ProductName->font().bold());
@@ -459,7 +460,7 @@ private slots:
         QVERIFY(box.Comments->heightForWidth(265) <= 41);
         const QImage shown = box.ProgramIcon->pixmap().toImage();
         QCOMPARE(shown.size(), QSize(32, 32));
-        QCOMPARE(shown, ui::LargeProgramIcon().toImage());
+        QCOMPARE(shown, qt::LargeProgramIcon().toImage());
     }
 
     // The application's icon, shown by the window, which has none of its own.

@@ -485,14 +485,14 @@ TEST_F(Win32WindowTest, RoutesThatClose) {
         SetFocus(form->edKapacitet);
         // Chosen without the change event: only the close query stores it.
         SendMessageA(form->cbLanguage, CB_SETCURSEL, 1, 0);
-        windrake::ui::ParamLanguage = 0;
+        windrake::window::ParamLanguage = 0;
         if (route.dialogKey) {
             EXPECT_TRUE(Key(form->edKapacitet, route.message, route.key));
         } else {
             SendMessageA(form->Handle(), route.message, route.key, 0);
         }
         EXPECT_EQ(nullptr, form->Handle());
-        EXPECT_EQ(1, windrake::ui::ParamLanguage);
+        EXPECT_EQ(1, windrake::window::ParamLanguage);
     }
 }
 

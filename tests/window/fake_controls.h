@@ -8,7 +8,7 @@
 
 #include "window/form_controls.h"
 
-namespace windrake::ui::testing {
+namespace windrake::window::testing {
 
 class FakeControls final : public FormControls {
 public:
@@ -93,4 +93,4 @@ private:
     }
 };
 
-}  // namespace windrake::ui::testing
+}  // namespace windrake::window::testing

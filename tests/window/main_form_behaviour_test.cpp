@@ -15,11 +15,11 @@
 
 namespace {
 
-using windrake::ui::CommandRoute;
-using windrake::ui::MainFormBehaviour;
-using windrake::ui::SystemCommand;
-using windrake::ui::TextControl;
-using windrake::ui::testing::FakeControls;
+using windrake::window::CommandRoute;
+using windrake::window::MainFormBehaviour;
+using windrake::window::SystemCommand;
+using windrake::window::TextControl;
+using windrake::window::testing::FakeControls;
 
 using Rows = std::vector<std::string>;
 

@@ -8,7 +8,7 @@
 
 #include "window/main_window_lifetime.h"
 
-namespace windrake::ui {
+namespace windrake::window {
 namespace {
 
 struct Window;
@@ -53,4 +53,4 @@ TEST(MainWindowLifetime, ForgetsTheWindowWhenAnErrorLeavesTheScope) {
 }
 
 }  // namespace
-}  // namespace windrake::ui
+}  // namespace windrake::window

@@ -22,9 +22,9 @@
 namespace {
 
 namespace IniMgr = windrake::IniMgr;
-using windrake::ui::MainFormBehaviour;
-using windrake::ui::TextControl;
-using windrake::ui::testing::FakeControls;
+using windrake::window::MainFormBehaviour;
+using windrake::window::TextControl;
+using windrake::window::testing::FakeControls;
 
 const char* const kParametersKey = "Software\\Orvel\\Windrake\\Parameters";
 
@@ -285,9 +285,9 @@ TEST_F(PersistedParametersTest, DiameterBeyondTheDoubleRangeHoldsTheCloseUp) {
     bool canClose = false;
     EXPECT_THROW(form->FormCloseQuery(canClose), windrake::EOverflow);
     EXPECT_FALSE(canClose);
-    EXPECT_EQ(1, windrake::ui::ParamLanguage);
-    EXPECT_EQ(100, windrake::ui::ParamCapacity);
-    EXPECT_EQ(0.4, windrake::ui::ParamDiameter);
+    EXPECT_EQ(1, windrake::window::ParamLanguage);
+    EXPECT_EQ(100, windrake::window::ParamCapacity);
+    EXPECT_EQ(0.4, windrake::window::ParamDiameter);
     Leave({nullptr, "0.3"});
     Close();
     EndProgram();
