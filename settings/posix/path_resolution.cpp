@@ -13,8 +13,6 @@ namespace windrake::posix {
 
 namespace {
 
-constexpr int kMaxLinkHops = 40;
-
 struct Name {
     std::string text;
     bool pathsLast = false;  // the last name of the path as given

@@ -20,7 +20,6 @@ namespace windrake::posix {
 
 namespace {
 
-constexpr int kMaxLinkHops = 40;
 constexpr int kTemporaryNameAttempts = 100;
 constexpr std::size_t kReadChunk = 65536;
 constexpr std::string_view kTemporarySuffix = ".tmp";
@@ -212,11 +211,6 @@ std::string DirectoryOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
     return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-void SyncDirectory(const std::string& directory) {
-    const FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Valid()) ::fsync(fd.Get());
 }
 
 bool IsSymbolicLink(const std::string& path) {

@@ -69,10 +69,11 @@ int WriteAll(int fd, std::string_view bytes);
 int SyncAndClose(FileDescriptor& fd);
 
 std::string DirectoryOf(const std::string& path);
-// Makes the entries of a directory (a rename in it) durable.
-void SyncDirectory(const std::string& directory);
 
 bool IsSymbolicLink(const std::string& path);
+
+// Links followed on one path before it counts as a loop, as the kernel counts.
+inline constexpr int kMaxLinkHops = 40;
 
 // The file a path finally names, following links, also to a file that does
 // not exist yet. Nothing for a loop of links or one that cannot be read.
