@@ -84,7 +84,8 @@ int ResolvePath(const std::string& path, ResolvedPath& resolved) {
         struct stat folderInfo {};
         if (::fstat(folder.Get(), &folderInfo) != 0) return errno;
         struct stat info {};
-        const bool exists = ::fstatat(folder.Get(), name.text.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+        const bool exists =
+            ::fstatat(folder.Get(), name.text.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
         if (!exists && (errno != ENOENT || !last)) return errno;
         if (followedLink && OthersCanChange(folderInfo, exists ? &info : nullptr)) {
             resolved.changeableByOthers = where;
@@ -124,8 +125,8 @@ int ResolvePath(const std::string& path, ResolvedPath& resolved) {
             return 0;
         }
         if (!S_ISDIR(info.st_mode)) return ENOTDIR;
-        FileDescriptor next(
-            ::openat(folder.Get(), name.text.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        FileDescriptor next(::openat(folder.Get(), name.text.c_str(),
+                                     O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
         if (!next.Valid()) return errno;
         folder = std::move(next);
         where = Child(where, name.text);

@@ -223,7 +223,8 @@ TEST(StoreLinks, AFileReplacedDuringASaveIsNotTheOneWritten) {
         const char* what;
         bool byLink;
     };
-    for (const Case c : {Case{"a link to another file", true}, Case{"an editor's new version", false}}) {
+    for (const Case c :
+         {Case{"a link to another file", true}, Case{"an editor's new version", false}}) {
         RegistryArea area;
         const std::string dotfiles = area.ConfigDirectory() + "/dotfiles";
         const std::string target = dotfiles + "/user.reg";
@@ -384,7 +385,8 @@ TEST(StoreSize, AStoreTooLargeToReadIsNeitherReadNorCopied) {
         const char* what;
         bool sparseLink;
     };
-    for (const Case c : {Case{"store beyond the limit", false}, Case{"link to a 1 GiB file", true}}) {
+    for (const Case c :
+         {Case{"store beyond the limit", false}, Case{"link to a 1 GiB file", true}}) {
         RegistryArea area;
         std::filesystem::create_directories(StoreDirectory(area));
         std::string file = StoreFile(area);

@@ -21,7 +21,6 @@ namespace {
 
 using posix::FileDescriptor;
 
-constexpr mode_t kFileMode = 0600;
 // Tried names for one backup before giving up: name, name-2, ... name-N.
 constexpr int kBackupNameAttempts = 100;
 
@@ -70,12 +69,14 @@ bool IsBackupName(const StoreLocation& location, std::string_view name) {
 LONG WriteBackup(const DamagedStore& store, const std::string& backup, bool& nameTaken) {
     nameTaken = false;
     FileDescriptor target(::openat(store.registryDirectory, backup.c_str(),
-                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kFileMode));
+                                   O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                                   kStoreFileMode));
     if (!target.Valid()) {
         nameTaken = errno == EEXIST;
         return StatusFromErrno(errno);
     }
-    LONG status = ::fchmod(target.Get(), kFileMode) == 0 ? ERROR_SUCCESS : StatusFromErrno(errno);
+    LONG status =
+        ::fchmod(target.Get(), kStoreFileMode) == 0 ? ERROR_SUCCESS : StatusFromErrno(errno);
     if (status == ERROR_SUCCESS) status = Status(posix::WriteAll(target.Get(), store.bytes));
     if (status == ERROR_SUCCESS) status = Status(posix::SyncAndClose(target));
     if (status != ERROR_SUCCESS) ::unlinkat(store.registryDirectory, backup.c_str(), 0);
@@ -106,7 +107,7 @@ bool LinkBackup(const DamagedStore& store, const std::string& backup, bool& name
         ::unlinkat(store.registryDirectory, backup.c_str(), 0);
         return false;
     }
-    ::fchmod(linked.Get(), kFileMode);
+    ::fchmod(linked.Get(), kStoreFileMode);
     return true;
 }
 
@@ -125,7 +126,8 @@ std::optional<std::string> EarlierBackup(const DamagedStore& store) {
         if (!IsBackupName(store.location, entry->d_name)) continue;
         struct stat info {};
         if (::fstatat(store.registryDirectory, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) != store.bytes.size()) {
+            !S_ISREG(info.st_mode) ||
+            static_cast<std::size_t>(info.st_size) != store.bytes.size()) {
             continue;
         }
         bool same = store.identity.SameFileAs(info);
@@ -167,7 +169,8 @@ LONG KeepDamagedStore(const DamagedStore& store, std::string& backupPath) {
     return ERROR_WRITE_FAULT;
 }
 
-void Report(const StoreLocation& location, const DamagedFile& file, bool keptAsBackup, LONG status) {
+void Report(const StoreLocation& location, const DamagedFile& file, bool keptAsBackup,
+            LONG status) {
     if (!keptAsBackup) {
         std::fprintf(stderr,
                      "Registry store %s could not be read in full, and no backup of it could "

@@ -27,7 +27,6 @@ namespace {
 
 using posix::FileDescriptor;
 
-constexpr mode_t kFileMode = 0600;
 constexpr mode_t kDirectoryMode = 0700;
 constexpr std::string_view kStoreSubdirectory = "/windrake/registry";
 // How long a change waits for another process's lock, and its longest nap.
@@ -127,9 +126,9 @@ LONG ChangeOnce(const StoreLocation& location, const StoreChange& change, Deadli
 
     const std::string lockName = name + ".lock";
     FileDescriptor lock(::openat(directory, lockName.c_str(),
-                                 O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kFileMode));
+                                 O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, kStoreFileMode));
     if (!lock.Valid()) return StatusFromErrno(errno);
-    ::fchmod(lock.Get(), kFileMode);
+    ::fchmod(lock.Get(), kStoreFileMode);
     if (const LONG status = LockStore(lock.Get(), deadline); status != ERROR_SUCCESS) return status;
     if (!StillNamed(directory, lockName, lock.Get())) return kStartOver;
 
@@ -169,7 +168,8 @@ LONG ChangeOnce(const StoreLocation& location, const StoreChange& change, Deadli
     const auto replace = [&]() -> LONG {
         if (const auto& seam = SaveSeam()) seam();
         posix::Replacement replacement;
-        if (const int error = replacement.Prepare(directory, name, text, kFileMode); error != 0) {
+        if (const int error = replacement.Prepare(directory, name, text, kStoreFileMode);
+            error != 0) {
             return Status(error);
         }
         if (!StillTheFileRead(directory, name, read.identity) ||

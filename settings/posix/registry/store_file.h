@@ -25,6 +25,8 @@
 // as backups before they are replaced (settings/posix/registry/store_backup.h);
 // the parsed store is kept in memory (settings/posix/registry/store_memory.h).
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -40,6 +42,9 @@ namespace windrake::registry {
 // A store file beyond this size is not read, and a change that would make it
 // larger is refused.
 inline constexpr std::size_t kMaxStoreBytes = 16u * 1024u * 1024u;
+
+// The store file, its lock and its backups are for their owner alone.
+inline constexpr mode_t kStoreFileMode = 0600;
 
 struct StoreLocation {
     std::string rootName;   // "HKEY_CURRENT_USER"

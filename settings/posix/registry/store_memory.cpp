@@ -156,7 +156,8 @@ StoreRead ReadStore(const StoreLocation& location, int fd, bool forChange) {
     return read;
 }
 
-void Remember(const StoreLocation& location, std::string text, std::shared_ptr<ParsedStore> content) {
+void Remember(const StoreLocation& location, std::string text,
+              std::shared_ptr<ParsedStore> content) {
     StoreMemory& memory = StoreMemory::Instance();
     std::lock_guard lock(memory.mutex);
     memory.stores.insert_or_assign(location.file,

@@ -57,6 +57,7 @@ StoreRead MissingStore(const StoreLocation& location);
 StoreRead ReadStore(const StoreLocation& location, int fd, bool forChange);
 
 // The store as just written (or read and left unchanged) by a change.
-void Remember(const StoreLocation& location, std::string text, std::shared_ptr<ParsedStore> content);
+void Remember(const StoreLocation& location, std::string text,
+              std::shared_ptr<ParsedStore> content);
 
 }  // namespace windrake::registry
