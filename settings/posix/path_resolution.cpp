@@ -121,7 +121,6 @@ int ResolvePath(const std::string& path, ResolvedPath& resolved) {
             if (!readable.Valid()) return errno;
             resolved.directory = std::move(readable);
             resolved.name = name.text;
-            resolved.path = Child(where, name.text);
             return 0;
         }
         if (!S_ISDIR(info.st_mode)) return ENOTDIR;

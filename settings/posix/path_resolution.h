@@ -21,7 +21,6 @@ namespace windrake::posix {
 struct ResolvedPath {
     FileDescriptor directory;       // the final directory, open for reading
     std::string name;               // the last name there; not a link, may not exist
-    std::string path;               // the final path, for messages
     bool lastNameWasLink = false;   // the path's own last name is a link
     std::string changeableByOthers; // empty, or a folder on the way others can change
 };

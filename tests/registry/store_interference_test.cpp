@@ -156,14 +156,17 @@ TEST(StoreLinks, AreNotWrittenThroughIntoAFolderOthersCanChange) {
         mode_t folderMode;
         bool foreignGroup;
         bool foreignTarget;  // user.reg belongs to another user
+        bool throughOwnLink;  // the store links to a link of ours to user.reg
         bool written;
     };
     const Case cases[] = {
-        {"folder anyone may write", 0777, false, false, false},
-        {"folder a foreign group may write", 0775, true, false, false},
-        {"sticky folder, our file", 01777, false, false, true},
-        {"sticky folder, another user's file", 01777, false, true, false},
-        {"folder only we may write", 0755, false, false, true},
+        {"folder anyone may write", 0777, false, false, false, false},
+        {"same, reached through a link of ours", 0777, false, false, true, false},
+        {"folder a foreign group may write", 0775, true, false, false, false},
+        {"sticky folder, our file", 01777, false, false, false, true},
+        {"sticky folder, another user's file", 01777, false, true, false, false},
+        {"folder only we may write", 0755, false, false, false, true},
+        {"same, reached through a link of ours", 0755, false, false, true, true},
     };
     for (const auto& c : cases) {
         RegistryArea area;
@@ -188,7 +191,13 @@ TEST(StoreLinks, AreNotWrittenThroughIntoAFolderOthersCanChange) {
         if (c.foreignTarget) {
             ASSERT_EQ(0, ::lchown(target.c_str(), 54321, 54321)) << c.what;
         }
-        std::filesystem::create_symlink(target, StoreFile(area));
+        std::string linked = target;
+        if (c.throughOwnLink) {
+            linked = area.ConfigDirectory() + "/dotfiles/current.reg";
+            std::filesystem::create_directories(area.ConfigDirectory() + "/dotfiles");
+            std::filesystem::create_symlink("../shared/user.reg", linked);
+        }
+        std::filesystem::create_symlink(linked, StoreFile(area));
 
         const ChildRun run = RunInChild([] {
             const LONG first = SetText("Software\\New", "Value", "written");
