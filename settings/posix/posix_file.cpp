@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <initializer_list>
 #include <cstdlib>
 #include <utility>
@@ -19,7 +20,6 @@ namespace windrake::posix {
 
 namespace {
 
-constexpr int kMaxLinkHops = 40;
 constexpr int kTemporaryNameAttempts = 100;
 constexpr std::size_t kReadChunk = 65536;
 constexpr std::string_view kTemporarySuffix = ".tmp";
@@ -32,14 +32,12 @@ std::string Joined(std::initializer_list<std::string_view> parts) {
     return text;
 }
 
-// The temporary names of one target: ".name.PID-N.tmp" beside it.
-std::string TemporaryStem(const std::string& target) {
-    const std::size_t slash = target.rfind('/');
-    const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-    return Joined({".", std::string_view(name).substr(0, 100), "."});
+// The temporary names of one file: ".name.PID-N.tmp" beside it.
+std::string TemporaryStem(std::string_view name) {
+    return Joined({".", name.substr(0, 100), "."});
 }
 
-// The writer's process id in a temporary name of the target, if it is one.
+// The writer's process id in a temporary name of the file, if it is one.
 std::optional<pid_t> TemporaryOwner(std::string_view name, std::string_view stem) {
     if (name.size() <= stem.size() + kTemporarySuffix.size() || name.substr(0, stem.size()) != stem ||
         name.substr(name.size() - kTemporarySuffix.size()) != kTemporarySuffix) {
@@ -59,32 +57,36 @@ std::optional<pid_t> TemporaryOwner(std::string_view name, std::string_view stem
 }
 
 // A writer killed mid-write leaves its temporary file behind; the next write
-// removes those of the target whose writer no longer runs.
-void RemoveAbandonedTemporaries(const std::string& target) {
-    const std::string directory = DirectoryOf(target);
-    const std::string stem = TemporaryStem(target);
-    DIR* listing = ::opendir(directory.c_str());
-    if (listing == nullptr) return;
+// removes those of the file whose writer no longer runs.
+void RemoveAbandonedTemporaries(int directory, std::string_view name) {
+    const std::string stem = TemporaryStem(name);
+    const int listed = ::openat(directory, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (listed < 0) return;
+    DIR* listing = ::fdopendir(listed);
+    if (listing == nullptr) {
+        ::close(listed);
+        return;
+    }
     while (const dirent* entry = ::readdir(listing)) {
         const std::optional<pid_t> owner = TemporaryOwner(entry->d_name, stem);
         if (owner && ::kill(*owner, 0) == -1 && errno == ESRCH) {
-            ::unlink(Joined({directory, "/", entry->d_name}).c_str());
+            ::unlinkat(directory, entry->d_name, 0);
         }
     }
     ::closedir(listing);
 }
 
-// A name of our own beside the target, created exclusively so that two
-// writers never share one.
-std::optional<std::pair<std::string, int>> CreateTemporaryBeside(const std::string& target,
+// A name of our own beside the file, created exclusively so that two writers
+// never share one.
+std::optional<std::pair<std::string, int>> CreateTemporaryBeside(int directory,
+                                                                 std::string_view name,
                                                                  mode_t mode) {
     static unsigned serial = 0;
-    const std::string stem =
-        Joined({DirectoryOf(target), "/", TemporaryStem(target), std::to_string(::getpid()), "-"});
+    const std::string stem = Joined({TemporaryStem(name), std::to_string(::getpid()), "-"});
     for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
         std::string temporary = Joined({stem, std::to_string(++serial), kTemporarySuffix});
-        const int fd =
-            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+        const int fd = ::openat(directory, temporary.c_str(),
+                                O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
         if (fd >= 0) return std::make_pair(std::move(temporary), fd);
         if (errno != EEXIST) return std::nullopt;
     }
@@ -92,10 +94,11 @@ std::optional<std::pair<std::string, int>> CreateTemporaryBeside(const std::stri
 }
 
 // Permission bits (and owner) for the new file before it takes the old one's place.
-int SetModeOfReplacement(int fd, const std::string& target, std::optional<mode_t> mode) {
+int SetModeOfReplacement(int fd, int directory, const std::string& name,
+                         std::optional<mode_t> mode) {
     if (mode) return ::fchmod(fd, *mode) == 0 ? 0 : errno;
     struct stat existing {};
-    if (::stat(target.c_str(), &existing) != 0) return errno == ENOENT ? 0 : errno;
+    if (::fstatat(directory, name.c_str(), &existing, 0) != 0) return errno == ENOENT ? 0 : errno;
     if (::fchmod(fd, existing.st_mode & 0777) != 0) return errno;
     if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) {
         // Only a privileged writer may hand the file back; for any other the
@@ -129,6 +132,14 @@ FileDescriptor::~FileDescriptor() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+FileDescriptor& FileDescriptor::operator=(FileDescriptor&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(other.fd_, -1);
+    }
+    return *this;
+}
+
 int FileDescriptor::Close() {
     const int fd = fd_;
     fd_ = -1;
@@ -159,15 +170,18 @@ FileContent ReadWholeFile(const std::string& path, std::size_t limit) {
         const bool missing = errno == ENOENT || errno == ENOTDIR;
         return {missing ? FileState::kMissing : FileState::kUnreadable, {}};
     }
+    return ReadWholeFile(fd.Get(), limit);
+}
+
+FileContent ReadWholeFile(int fd, std::size_t limit) {
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return {FileState::kUnreadable, {}};
-    }
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return {FileState::kUnreadable, {}};
+    if (static_cast<std::uintmax_t>(info.st_size) > limit) return {FileState::kTooLarge, {}};
+    if (::lseek(fd, 0, SEEK_SET) != 0) return {FileState::kUnreadable, {}};
     FileContent content{FileState::kRead, {}};
-    if (static_cast<std::size_t>(info.st_size) <= limit) {
-        content.bytes.reserve(static_cast<std::size_t>(info.st_size));
-    }
-    if (ReadAll(fd.Get(), limit, content.bytes) != 0) return {FileState::kUnreadable, {}};
+    content.bytes.reserve(static_cast<std::size_t>(info.st_size));
+    if (ReadAll(fd, limit, content.bytes) != 0) return {FileState::kUnreadable, {}};
+    // It may have grown since its status was taken.
     if (content.bytes.size() > limit) return {FileState::kTooLarge, {}};
     return content;
 }
@@ -199,11 +213,6 @@ std::string DirectoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-void SyncDirectory(const std::string& directory) {
-    const FileDescriptor fd(::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.Valid()) ::fsync(fd.Get());
-}
-
 bool IsSymbolicLink(const std::string& path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
@@ -221,29 +230,55 @@ std::optional<std::string> FinalTarget(std::string path) {
     return std::nullopt;
 }
 
-int ReplaceFile(const std::string& path, std::string_view bytes, std::optional<mode_t> mode) {
-    const std::optional<std::string> target = FinalTarget(path);
-    if (!target) return ELOOP;
-    RemoveAbandonedTemporaries(*target);
-    auto created = CreateTemporaryBeside(*target, mode.value_or(0666));
+Replacement::~Replacement() {
+    if (!temporary_.empty()) ::unlinkat(directory_, temporary_.c_str(), 0);
+}
+
+int Replacement::Prepare(int directory, std::string name, std::string_view bytes,
+                         std::optional<mode_t> mode) {
+    RemoveAbandonedTemporaries(directory, name);
+    auto created = CreateTemporaryBeside(directory, name, mode.value_or(0666));
     if (!created) return errno;
-    const std::string temporary = std::move(created->first);
+    directory_ = directory;
+    name_ = std::move(name);
+    temporary_ = std::move(created->first);
     FileDescriptor fd(created->second);
 
-    int error = SetModeOfReplacement(fd.Get(), *target, mode);
+    int error = SetModeOfReplacement(fd.Get(), directory_, name_, mode);
     if (error == 0) error = WriteAll(fd.Get(), bytes);
     if (error == 0) {
         error = SyncAndClose(fd);
     } else {
         fd.Close();
     }
-    if (error == 0 && ::rename(temporary.c_str(), target->c_str()) != 0) error = errno;
     if (error != 0) {
-        ::unlink(temporary.c_str());
-        return error;
+        ::unlinkat(directory_, temporary_.c_str(), 0);
+        temporary_.clear();
     }
-    SyncDirectory(DirectoryOf(*target));
+    return error;
+}
+
+int Replacement::Commit() {
+    if (temporary_.empty()) return EINVAL;
+    if (::renameat(directory_, temporary_.c_str(), directory_, name_.c_str()) != 0) {
+        return errno;  // the destructor removes the temporary file
+    }
+    temporary_.clear();
+    ::fsync(directory_);
     return 0;
+}
+
+int ReplaceFile(const std::string& path, std::string_view bytes, std::optional<mode_t> mode) {
+    const std::optional<std::string> target = FinalTarget(path);
+    if (!target) return ELOOP;
+    const FileDescriptor directory(
+        ::open(DirectoryOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!directory.Valid()) return errno;
+    const std::size_t slash = target->rfind('/');
+    std::string name = slash == std::string::npos ? *target : target->substr(slash + 1);
+    Replacement replacement;
+    const int error = replacement.Prepare(directory.Get(), std::move(name), bytes, mode);
+    return error != 0 ? error : replacement.Commit();
 }
 
 std::optional<std::string> ConfigDirectory() {

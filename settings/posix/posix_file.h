@@ -4,12 +4,12 @@
 // file all or nothing, and the user's configuration directory. Failures are
 // errno values (0 is success); each store turns them into results of its own.
 //
-// A replacement is written to a new file beside the file the path finally
-// names (through any symbolic links, which stay), flushed to the disk and
-// renamed over it, so a crash or a full disk at any moment leaves the old
-// file or the new one, never a mix; a replacement that fails leaves the old
-// file as it was. Its temporary name is ".name.PID-N.tmp"; those of writers
-// that no longer run (killed mid-write) go at the next replacement.
+// A replacement is written to a new file in the directory of the file it
+// replaces, flushed to the disk and renamed over it, so a crash or a full
+// disk at any moment leaves the old file or the new one, never a mix; a
+// replacement that fails leaves the old file as it was. Its temporary name is
+// ".name.PID-N.tmp"; those of writers that no longer run (killed mid-write)
+// go at the next replacement.
 
 #include <sys/types.h>
 
@@ -25,6 +25,8 @@ public:
     explicit FileDescriptor(int fd = -1) : fd_(fd) {}
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
+    FileDescriptor(FileDescriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
     ~FileDescriptor();
 
     int Get() const { return fd_; }
@@ -58,25 +60,53 @@ struct FileContent {
 };
 
 FileContent ReadWholeFile(const std::string& path, std::size_t limit);
+// The same for an open file, read from its start. A regular file whose
+// status already shows it beyond the limit is not read at all.
+FileContent ReadWholeFile(int fd, std::size_t limit);
 
 int WriteAll(int fd, std::string_view bytes);
 // Flushes the file to the disk and closes it.
 int SyncAndClose(FileDescriptor& fd);
 
 std::string DirectoryOf(const std::string& path);
-// Makes the entries of a directory (a rename in it) durable.
-void SyncDirectory(const std::string& directory);
 
 bool IsSymbolicLink(const std::string& path);
+
+// Links followed on one path before it counts as a loop, as the kernel counts.
+inline constexpr int kMaxLinkHops = 40;
 
 // The file a path finally names, following links, also to a file that does
 // not exist yet. Nothing for a loop of links or one that cannot be read.
 std::optional<std::string> FinalTarget(std::string path);
 
-// Replaces the file `path` finally names with `bytes`. With `mode` the new
-// file has those permission bits; without, it keeps those of the file it
-// replaces and, where allowed, its owner (a new file gets 0666 less the
-// umask).
+// A new version of the file `name` in an open directory: Prepare writes it
+// whole under a temporary name in that directory and flushes it; Commit
+// renames it over `name` within the same directory, so whatever entry has
+// that name then (a link included) is what gets replaced, never a file a link
+// leads to. Dropped without a commit, the temporary file goes.
+//
+// With `mode` the new file has those permission bits; without, it keeps those
+// of the file it replaces and, where allowed, its owner (a new file gets 0666
+// less the umask).
+class Replacement {
+public:
+    Replacement() = default;
+    Replacement(const Replacement&) = delete;
+    Replacement& operator=(const Replacement&) = delete;
+    ~Replacement();
+
+    int Prepare(int directory, std::string name, std::string_view bytes,
+                std::optional<mode_t> mode);
+    int Commit();
+
+private:
+    int directory_ = -1;
+    std::string name_;
+    std::string temporary_;  // empty when there is nothing to commit
+};
+
+// Replaces the file `path` finally names (through any symbolic links, which
+// stay) with `bytes`, as a Replacement in that file's directory.
 int ReplaceFile(const std::string& path, std::string_view bytes, std::optional<mode_t> mode);
 
 // The user's configuration directory: $XDG_CONFIG_HOME when it is an

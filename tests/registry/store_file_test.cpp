@@ -27,7 +27,6 @@
 namespace {
 
 using namespace store_test;
-using windrake::registry::kMaxStoreBytes;
 using windrake::registry::LocateStore;
 using windrake::registry::ParseRegText;
 
@@ -251,7 +250,6 @@ std::vector<DamagedCase> DamagedCases() {
         {"megabyte value cut short", kGoodPart + "\"Big\"=\"" + std::string(1 << 20, 'b'), true},
         {"wrong escapes", kGoodPart + "\"Path\"=\"C:\\dir\\file\"\r\n", true},
         {"only junk", junk, false},
-        {"larger than a store may be", kGoodPart + std::string(kMaxStoreBytes, ';'), false},
     };
 }
 

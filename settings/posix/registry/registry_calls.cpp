@@ -200,7 +200,7 @@ LONG RegSetValueExA(HKEY key, LPCSTR valueName, DWORD /*reserved*/, DWORD type, 
     return ChangeStore(base.key.store, [&](RegistryKey& root, bool& changed) {
         RegistryKey* target = root.Find(base.key.path);
         if (target == nullptr) return ERROR_KEY_DELETED;
-        changed = target->SetValue(name, std::move(value));
+        changed = target->SetValue(name, value);
         return ERROR_SUCCESS;
     });
 }
@@ -224,7 +224,7 @@ LONG RegSetValueA(HKEY key, LPCSTR subKey, DWORD type, LPCSTR data, DWORD /*data
         if (baseKey == nullptr) return ERROR_KEY_DELETED;
         bool created = false;
         RegistryKey& target = baseKey->CreatePath(split.parts, created);
-        changed = target.SetValue("", std::move(value)) || created;
+        changed = target.SetValue("", value) || created;
         return ERROR_SUCCESS;
     });
 }

@@ -4,23 +4,28 @@
 // HKEY_CURRENT_USER.reg, readable and writable by its owner only.
 //
 // Reading takes no lock: files are only ever replaced whole, by rename, so a
-// reader sees the old or the new content. A change locks the store (flock on
-// the .lock file beside it, waiting a few seconds at most), reads it afresh,
-// applies the change and writes a temporary file that is flushed and renamed
-// over the store. A store that is a symbolic link is written through to the
-// link's final target, beside which the temporary file is made; the link
-// stays.
+// reader sees the old or the new content. A change resolves the store's path
+// once (settings/posix/path_resolution.h) and does every step in the
+// directory found: it locks the file it will write (flock on NAME.lock beside
+// it, waiting a few seconds at most, so stores in two folders that lead to
+// one file share one lock), reads it afresh, applies the change and writes a
+// temporary file there that is flushed and renamed over it. Just before the
+// rename it checks that the file read is still the one of that name and that
+// the lock file is still the one locked; if either was replaced meanwhile,
+// the change starts over. The lock file is never removed.
 //
-// A parsed store is kept in memory with the bytes it came from, and a call
-// parses the file again only when those bytes changed: a file whose status
-// (device, inode, size, times) has not changed since well before it was read
-// is not even read again.
+// A store that is a symbolic link is written through to the link's final
+// target; the link stays. A link that leads into a folder other users can
+// change is not written through: the change fails as in a read-only folder,
+// and one line on stderr per run says why.
 //
-// A store file with parts that cannot be read is kept beside it as a backup
-// (once, however often the replacement is tried) before it is replaced, and
-// one line on stderr per run says what happened. An empty file is a new
-// store, not a damaged one. Through a link only a store is replaced: a link
-// to a file that does not read as one is left as it is.
+// A store file beyond the size limit is never read or copied: reads find it
+// empty, and a change leaves it as it is and fails as on a full disk, with
+// one line on stderr per run. Damaged store files within the limit are kept
+// as backups before they are replaced (settings/posix/registry/store_backup.h);
+// the parsed store is kept in memory (settings/posix/registry/store_memory.h).
+
+#include <sys/types.h>
 
 #include <cstddef>
 #include <functional>
@@ -34,15 +39,17 @@
 
 namespace windrake::registry {
 
-// A store file beyond this size is not read: it counts as damaged, and a
-// change that would make it larger is refused.
+// A store file beyond this size is not read, and a change that would make it
+// larger is refused.
 inline constexpr std::size_t kMaxStoreBytes = 16u * 1024u * 1024u;
+
+// The store file, its lock and its backups are for their owner alone.
+inline constexpr mode_t kStoreFileMode = 0600;
 
 struct StoreLocation {
     std::string rootName;   // "HKEY_CURRENT_USER"
     std::string directory;  // ".../windrake/registry"
     std::string file;       // ".../windrake/registry/HKEY_CURRENT_USER.reg"
-    std::string lockFile;   // file + ".lock"
 };
 
 // None when neither XDG_CONFIG_HOME, HOME nor the password database names a
@@ -63,6 +70,7 @@ LoadedStore LoadStore(const StoreLocation& location);
 // the result, unless the change fails or reports that nothing changed. A lock
 // that another process keeps for more than a few seconds fails the change
 // with ERROR_LOCK_VIOLATION, as a full disk fails it with ERROR_DISK_FULL.
+// `change` may run more than once, each time on the store as read afresh.
 using StoreChange = std::function<LONG(RegistryKey& root, bool& changed)>;
 LONG ChangeStore(const StoreLocation& location, const StoreChange& change);
 
