@@ -1,0 +1,82 @@
+#include "win32/dpi.h"
+
+namespace windrake::win32 {
+
+namespace {
+
+// Looked up once: the calls exist from Windows 10 version 1607 on.
+struct PerWindowDpiCalls {
+    UINT(WINAPI* dpiForWindow)(HWND) = nullptr;
+    UINT(WINAPI* dpiForSystem)() = nullptr;
+    BOOL(WINAPI* adjustWindowRectExForDpi)(RECT*, DWORD, BOOL, DWORD, UINT) = nullptr;
+    int(WINAPI* systemMetricsForDpi)(int, UINT) = nullptr;
+
+    PerWindowDpiCalls() {
+        const HMODULE user32 = GetModuleHandleA("user32.dll");
+        if (user32 == nullptr) return;
+        Find(user32, "GetDpiForWindow", dpiForWindow);
+        Find(user32, "GetDpiForSystem", dpiForSystem);
+        Find(user32, "AdjustWindowRectExForDpi", adjustWindowRectExForDpi);
+        Find(user32, "GetSystemMetricsForDpi", systemMetricsForDpi);
+    }
+
+    template <class Function>
+    static void Find(HMODULE module, const char* name, Function& function) {
+        // The documented way to a function of a given type from GetProcAddress.
+        function = reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+    }
+};
+
+const PerWindowDpiCalls& Calls() {
+    static const PerWindowDpiCalls calls;
+    return calls;
+}
+
+int ScreenDpi() {
+    HDC screen = GetDC(nullptr);
+    const int dpi = screen != nullptr ? GetDeviceCaps(screen, LOGPIXELSY) : kDesignDpi;
+    if (screen != nullptr) ReleaseDC(nullptr, screen);
+    return dpi > 0 ? dpi : kDesignDpi;
+}
+
+}  // namespace
+
+int WindowDpi(HWND window) {
+    if (Calls().dpiForWindow != nullptr) {
+        const UINT dpi = Calls().dpiForWindow(window);
+        if (dpi != 0) return static_cast<int>(dpi);
+    }
+    return ScreenDpi();
+}
+
+int SystemDpi() {
+    if (Calls().dpiForSystem != nullptr) return static_cast<int>(Calls().dpiForSystem());
+    return ScreenDpi();
+}
+
+int Scale(int designPixels, int dpi) { return MulDiv(designPixels, dpi, kDesignDpi); }
+
+ui::Bounds Scale(ui::Bounds design, int dpi) {
+    return {Scale(design.left, dpi), Scale(design.top, dpi), Scale(design.width, dpi),
+            Scale(design.height, dpi)};
+}
+
+SIZE OuterSize(int clientWidth, int clientHeight, DWORD style, DWORD extendedStyle, int dpi) {
+    RECT rect{0, 0, clientWidth, clientHeight};
+    if (Calls().adjustWindowRectExForDpi != nullptr) {
+        Calls().adjustWindowRectExForDpi(&rect, style, FALSE, extendedStyle,
+                                         static_cast<UINT>(dpi));
+    } else {
+        AdjustWindowRectEx(&rect, style, FALSE, extendedStyle);
+    }
+    return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+int SystemMetric(int index, int dpi) {
+    if (Calls().systemMetricsForDpi != nullptr) {
+        return Calls().systemMetricsForDpi(index, static_cast<UINT>(dpi));
+    }
+    return GetSystemMetrics(index);
+}
+
+}  // namespace windrake::win32

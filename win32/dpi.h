@@ -1,0 +1,33 @@
+#pragma once
+// The forms are designed at 96 pixels per inch; on a screen of more pixels
+// per inch every place, size and font height is scaled by the window's DPI
+// over 96 (MulDiv: rounded to the nearest pixel), so that the window keeps
+// its designed look at any scaling, and it is laid out again when it moves
+// to a monitor of another DPI (WM_DPICHANGED). The per-window DPI calls came
+// with Windows 10 and are looked up at run time; before them every window
+// has the system's DPI and the system metrics are that DPI's.
+
+#include <windows.h>
+
+#include "window/form_design.h"
+
+namespace windrake::win32 {
+
+inline constexpr int kDesignDpi = 96;
+
+// The DPI that the window is drawn at.
+int WindowDpi(HWND window);
+// The DPI of new windows before they know their monitor.
+int SystemDpi();
+
+int Scale(int designPixels, int dpi);
+ui::Bounds Scale(ui::Bounds design, int dpi);
+
+// The outer size of a window whose client area has the given size, with the
+// frame of that DPI.
+SIZE OuterSize(int clientWidth, int clientHeight, DWORD style, DWORD extendedStyle, int dpi);
+
+// GetSystemMetrics at the given DPI.
+int SystemMetric(int index, int dpi);
+
+}  // namespace windrake::win32
