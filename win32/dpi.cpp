@@ -57,8 +57,10 @@ int SystemDpi() {
 int Scale(int designPixels, int dpi) { return MulDiv(designPixels, dpi, kDesignDpi); }
 
 ui::Bounds Scale(ui::Bounds design, int dpi) {
-    return {Scale(design.left, dpi), Scale(design.top, dpi), Scale(design.width, dpi),
-            Scale(design.height, dpi)};
+    const int left = Scale(design.left, dpi);
+    const int top = Scale(design.top, dpi);
+    return {left, top, Scale(design.left + design.width, dpi) - left,
+            Scale(design.top + design.height, dpi) - top};
 }
 
 SIZE OuterSize(int clientWidth, int clientHeight, DWORD style, DWORD extendedStyle, int dpi) {

@@ -21,6 +21,8 @@ int WindowDpi(HWND window);
 int SystemDpi();
 
 int Scale(int designPixels, int dpi);
+// By its edges, so that controls that touch in the design still touch and
+// never overlap.
 ui::Bounds Scale(ui::Bounds design, int dpi);
 
 // The outer size of a window whose client area has the given size, with the

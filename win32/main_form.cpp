@@ -23,8 +23,7 @@ constexpr char kClassName[] = "TForm1";
 // keyboard moves through its controls.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = WS_EX_CONTROLPARENT;
-// The drop-down's closed height is the design's; the list it opens holds
-// both items.
+// The list that the drop-down opens holds both items.
 constexpr int kComboListHeight = 2 * design::kListItemHeight + 4;
 
 // Enter and Escape arrive from the dialog keyboard as IDOK and IDCANCEL:
@@ -153,20 +152,11 @@ void TForm1::Layout(int dpi) {
         INT tabStop = design::kListTabWidth;
         SendMessageA(list, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
     }
-    // The drop-down's closed height is the design's; the list it opens holds
-    // both items.
+    // Closed, the drop-down is as high as its font makes it; the list it
+    // opens holds both items.
     ui::Bounds combo = Scale(design::cbLanguage, dpi);
-    const int closedHeight = combo.height;
     combo.height += Scale(kComboListHeight, dpi);
     PlaceControl(cbLanguage, combo);
-    RECT closed{};
-    GetWindowRect(cbLanguage, &closed);
-    if (closed.bottom - closed.top != closedHeight) {
-        const auto field = SendMessageA(cbLanguage, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-        SendMessageA(cbLanguage, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                     field + closedHeight - (closed.bottom - closed.top));
-    }
-    SendMessageA(cbLanguage, CB_SETITEMHEIGHT, 0, Scale(design::kListItemHeight, dpi));
 
     const SIZE outer = OuterSize(Scale(design::kClientWidth, dpi),
                                  Scale(design::kClientHeight, dpi), kStyle, kExtendedStyle, dpi);
