@@ -50,7 +50,8 @@ TAboutBox::TAboutBox(HWND owner) : owner_(owner) {
     RegisterWindowClass(
         {.name = kPanelClassName, .backgroundColour = -1, .procedure = &PanelProcedure});
     const std::string caption(ui::kAboutCaption);
-    CreateWindowExA(kExtendedStyle, kClassName, caption.c_str(), kStyle, 0, 0, 0, 0, owner,
+    CreateWindowExA(kExtendedStyle, kClassName, caption.c_str(), kStyle, 0, 0,
+                    design::kClientWidth, design::kClientHeight, owner,
                     nullptr, GetModuleHandleA(nullptr), static_cast<MessageReceiver*>(this));
     // Panel1 holds the six controls between it and OKButton, placed within it.
     Panel1 = CreateControl(handle_, kPanelClassName, WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, {}, -1,
@@ -80,10 +81,7 @@ void TAboutBox::Layout(int dpi) {
     if (font != nullptr) DeleteObject(font);
     if (productNameFont != nullptr) DeleteObject(productNameFont);
 
-    const SIZE outer = OuterSize(Scale(design::kClientWidth, dpi),
-                                 Scale(design::kClientHeight, dpi), kStyle, kExtendedStyle, dpi);
-    SetWindowPos(handle_, nullptr, 0, 0, outer.cx, outer.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetClientSize(handle_, Scale(design::kClientWidth, dpi), Scale(design::kClientHeight, dpi));
     PlaceControl(Panel1, Scale(design::Panel1, dpi));
     const ui::Bounds iconBounds = Scale(design::ProgramIcon, dpi);
     const HICON icon = icon_;

@@ -58,6 +58,21 @@ void SetLabelCaption(HWND label, std::string_view caption) {
     InvalidateRect(label, nullptr, TRUE);
 }
 
+// A window smaller than its frame has an empty client area, which tells
+// nothing of the frame: measured once more at the new size.
+void SetClientSize(HWND window, int width, int height) {
+    for (int round = 0; round < 2; ++round) {
+        RECT frame{};
+        RECT client{};
+        GetWindowRect(window, &frame);
+        GetClientRect(window, &client);
+        if (client.right == width && client.bottom == height) return;
+        SetWindowPos(window, nullptr, 0, 0, width + (frame.right - frame.left) - client.right,
+                     height + (frame.bottom - frame.top) - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
 std::string WindowText(HWND window) {
     const int length = GetWindowTextLengthA(window);
     std::string text(static_cast<std::size_t>(length) + 1, '\0');

@@ -37,6 +37,10 @@ void SetLabelCaption(HWND label, std::string_view caption);
 // The width of a single line of text in the control's font.
 int TextWidth(HWND control, std::string_view text);
 
+// Sizes the window so that its client area has this size, within its frame
+// as the system draws it now.
+void SetClientSize(HWND window, int width, int height);
+
 std::string WindowText(HWND window);
 void SetText(HWND window, std::string_view text);
 

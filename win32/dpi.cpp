@@ -8,7 +8,6 @@ namespace {
 struct PerWindowDpiCalls {
     UINT(WINAPI* dpiForWindow)(HWND) = nullptr;
     UINT(WINAPI* dpiForSystem)() = nullptr;
-    BOOL(WINAPI* adjustWindowRectExForDpi)(RECT*, DWORD, BOOL, DWORD, UINT) = nullptr;
     int(WINAPI* systemMetricsForDpi)(int, UINT) = nullptr;
 
     PerWindowDpiCalls() {
@@ -16,7 +15,6 @@ struct PerWindowDpiCalls {
         if (user32 == nullptr) return;
         Find(user32, "GetDpiForWindow", dpiForWindow);
         Find(user32, "GetDpiForSystem", dpiForSystem);
-        Find(user32, "AdjustWindowRectExForDpi", adjustWindowRectExForDpi);
         Find(user32, "GetSystemMetricsForDpi", systemMetricsForDpi);
     }
 
@@ -61,17 +59,6 @@ ui::Bounds Scale(ui::Bounds design, int dpi) {
     const int top = Scale(design.top, dpi);
     return {left, top, Scale(design.left + design.width, dpi) - left,
             Scale(design.top + design.height, dpi) - top};
-}
-
-SIZE OuterSize(int clientWidth, int clientHeight, DWORD style, DWORD extendedStyle, int dpi) {
-    RECT rect{0, 0, clientWidth, clientHeight};
-    if (Calls().adjustWindowRectExForDpi != nullptr) {
-        Calls().adjustWindowRectExForDpi(&rect, style, FALSE, extendedStyle,
-                                         static_cast<UINT>(dpi));
-    } else {
-        AdjustWindowRectEx(&rect, style, FALSE, extendedStyle);
-    }
-    return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
 int SystemMetric(int index, int dpi) {

@@ -5,7 +5,8 @@
 // its designed look at any scaling, and it is laid out again when it moves
 // to a monitor of another DPI (WM_DPICHANGED). The per-window DPI calls came
 // with Windows 10 and are looked up at run time; before them every window
-// has the system's DPI and the system metrics are that DPI's.
+// has the system's DPI and the system metrics are that DPI's. A window's
+// frame is the system's business: the forms size their client areas.
 
 #include <windows.h>
 
@@ -24,10 +25,6 @@ int Scale(int designPixels, int dpi);
 // By its edges, so that controls that touch in the design still touch and
 // never overlap.
 ui::Bounds Scale(ui::Bounds design, int dpi);
-
-// The outer size of a window whose client area has the given size, with the
-// frame of that DPI.
-SIZE OuterSize(int clientWidth, int clientHeight, DWORD style, DWORD extendedStyle, int dpi);
 
 // GetSystemMetrics at the given DPI.
 int SystemMetric(int index, int dpi);

@@ -51,14 +51,13 @@ void SetProgramIcon(HWND window, HICON& icon, WPARAM which, int widthMetric, int
 
 TForm1::TForm1() {
     RegisterWindowClass({.name = kClassName, .programIcon = true});
-    // Placed for the system's DPI and laid out again for the window's own
+    // Placed for the system's DPI; sized and laid out for the window's own
     // once it has one.
     const int dpi = SystemDpi();
-    const SIZE outer = OuterSize(Scale(design::kClientWidth, dpi),
-                                 Scale(design::kClientHeight, dpi), kStyle, kExtendedStyle, dpi);
     const std::string caption(design::kCaption);
     CreateWindowExA(kExtendedStyle, kClassName, caption.c_str(), kStyle, Scale(design::kLeft, dpi),
-                    Scale(design::kTop, dpi), outer.cx, outer.cy, nullptr, nullptr,
+                    Scale(design::kTop, dpi), Scale(design::kClientWidth, dpi),
+                    Scale(design::kClientHeight, dpi), nullptr, nullptr,
                     GetModuleHandleA(nullptr), static_cast<MessageReceiver*>(this));
     BuildControls();
     Layout(WindowDpi(handle_));
@@ -158,10 +157,7 @@ void TForm1::Layout(int dpi) {
     combo.height += Scale(kComboListHeight, dpi);
     PlaceControl(cbLanguage, combo);
 
-    const SIZE outer = OuterSize(Scale(design::kClientWidth, dpi),
-                                 Scale(design::kClientHeight, dpi), kStyle, kExtendedStyle, dpi);
-    SetWindowPos(handle_, nullptr, 0, 0, outer.cx, outer.cy,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetClientSize(handle_, Scale(design::kClientWidth, dpi), Scale(design::kClientHeight, dpi));
     SetProgramIcon(handle_, icon_, ICON_BIG, SM_CXICON, SM_CYICON, dpi);
     SetProgramIcon(handle_, smallIcon_, ICON_SMALL, SM_CXSMICON, SM_CYSMICON, dpi);
     InvalidateRect(handle_, nullptr, TRUE);

@@ -7,7 +7,6 @@
 // WINDRAKE_TEST_DPI=144 makes sure it really got that DPI.
 
 #include <gtest/gtest.h>
-
 #include <windows.h>
 
 #include <cstdlib>
@@ -24,8 +23,8 @@ namespace {
 
 namespace IniMgr = windrake::IniMgr;
 using windrake::win32::AboutBox;
-using windrake::win32::TForm1;
 using windrake::win32::TextWidth;
+using windrake::win32::TForm1;
 using windrake::win32::WindowText;
 
 int ExpectedDpi() {
@@ -84,7 +83,7 @@ SIZE IconSize(HICON icon) {
 
 class ScaledWindowTest : public ::testing::Test {
 protected:
-    const int dpi = ExpectedDpi();
+    int dpi = ExpectedDpi();
     std::unique_ptr<TForm1> form;
 
     ScaledWindowTest() {
@@ -111,9 +110,112 @@ protected:
     }
     void ChooseLanguage(int index) {
         SendMessageA(form->cbLanguage, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
-        SendMessageA(form->Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(form->cbLanguage),
-                                                            CBN_SELCHANGE),
+        SendMessageA(form->Handle(), WM_COMMAND,
+                     MAKEWPARAM(GetDlgCtrlID(form->cbLanguage), CBN_SELCHANGE),
                      reinterpret_cast<LPARAM>(form->cbLanguage));
+    }
+
+    void ExpectIcons() const {
+        const auto icon = [this](WPARAM which) {
+            return reinterpret_cast<HICON>(SendMessageA(form->Handle(), WM_GETICON, which, 0));
+        };
+        ExpectScaled(32, IconSize(icon(ICON_BIG)).cx, "icon");
+        ExpectScaled(16, IconSize(icon(ICON_SMALL)).cx, "small icon");
+    }
+
+    // Every control at its place and size for the DPI, with room for its
+    // text, in both languages.
+    void ExpectLayout() {
+        RECT client{};
+        GetClientRect(form->Handle(), &client);
+        ExpectScaled(328, client.right, "client width");
+        ExpectScaled(262, client.bottom, "client height");
+        // 8 points at any DPI.
+        ExpectScaled(-11, FontHeight(form->edKapacitet), "font height");
+
+        struct Designed {
+            HWND TForm1::*control;
+            const char* name;
+            Box bounds;
+        };
+        const Designed controls[] = {
+            {&TForm1::edKapacitet, "edKapacitet", {152, 5, 89, 21}},
+            {&TForm1::edDiameter, "edDiameter", {152, 29, 89, 21}},
+            {&TForm1::btnCalculate, "btnCalculate", {248, 5, 75, 25}},
+            {&TForm1::btnClose, "btnClose", {248, 30, 75, 25}},
+            {&TForm1::lbMain, "lbMain", {8, 80, 153, 153}},
+            {&TForm1::lbDetail, "lbDetail", {168, 80, 153, 153}},
+            // Closed, a drop-down is as high as its font makes it.
+            {&TForm1::cbLanguage, "cbLanguage", {72, 237, 249, 0}},
+        };
+        struct Label {
+            HWND TForm1::*control;
+            const char* name;
+            int left;
+            int top;
+        };
+        const Label labels[] = {
+            {&TForm1::lbCapacity, "lbCapacity", 8, 8},
+            {&TForm1::lbDiameter, "lbDiameter", 8, 32},
+            {&TForm1::lbDiamCapa1, "lbDiamCapa1", 8, 64},
+            {&TForm1::lbDiamCapa2, "lbDiamCapa2", 168, 64},
+            {&TForm1::lbLanguage, "lbLanguage", 8, 240},
+        };
+        for (int language : {0, 1}) {
+            SCOPED_TRACE(language);
+            ChooseLanguage(language);
+            std::vector<std::pair<const char*, Box>> placed;
+            for (const Designed& c : controls) {
+                SCOPED_TRACE(c.name);
+                const HWND control = form.get()->*c.control;
+                const Box box = BoxOf(control);
+                ExpectScaled(c.bounds,
+                             {box.left, box.top, box.width, c.bounds.height ? box.height : 0});
+                placed.emplace_back(c.name, box);
+                // Room for a line of its text.
+                RECT inside{};
+                GetClientRect(control, &inside);
+                EXPECT_GE(inside.bottom, FontMetrics(control).tmHeight);
+            }
+            for (HWND button : {form->btnCalculate, form->btnClose}) {
+                const std::string caption = Drawn(WindowText(button));
+                SCOPED_TRACE(caption);
+                EXPECT_LT(TextWidth(button, caption), BoxOf(button).width - 4);
+            }
+            for (HWND list : {form->lbMain, form->lbDetail, form->cbLanguage}) {
+                const bool combo = list == form->cbLanguage;
+                const auto itemHeight =
+                    SendMessageA(list, combo ? CB_GETITEMHEIGHT : LB_GETITEMHEIGHT, 0, 0);
+                if (!combo) ExpectScaled(13, static_cast<int>(itemHeight), "item height");
+                EXPECT_GE(itemHeight, FontMetrics(list).tmHeight);
+            }
+            for (const Label& l : labels) {
+                const HWND label = form.get()->*l.control;
+                SCOPED_TRACE(WindowText(label));
+                const Box box = BoxOf(label);
+                ExpectScaled(l.left, box.left, "left");
+                ExpectScaled(l.top, box.top, "top");
+                ExpectScaled(13, box.height, "height");
+                EXPECT_GE(box.width, TextWidth(label, WindowText(label)));
+                EXPECT_GE(box.height, FontMetrics(label).tmHeight);
+                placed.emplace_back("label", box);
+            }
+            // Inside the client area, and no two overlap.
+            for (std::size_t i = 0; i < placed.size(); ++i) {
+                const auto& [name, a] = placed[i];
+                SCOPED_TRACE(name);
+                EXPECT_GE(a.left, 0);
+                EXPECT_GE(a.top, 0);
+                EXPECT_LE(a.left + a.width, client.right);
+                EXPECT_LE(a.top + a.height, client.bottom);
+                for (std::size_t j = i + 1; j < placed.size(); ++j) {
+                    const Box& b = placed[j].second;
+                    const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left ||
+                                       a.top + a.height <= b.top || b.top + b.height <= a.top;
+                    EXPECT_TRUE(apart) << placed[j].first;
+                }
+            }
+        }
     }
 };
 
@@ -122,101 +224,31 @@ TEST_F(ScaledWindowTest, RunsAtTheScreensDpi) {
 }
 
 TEST_F(ScaledWindowTest, EveryControlScaledAndNothingCut) {
-    RECT client{};
-    GetClientRect(form->Handle(), &client);
-    ExpectScaled(328, client.right, "client width");
-    ExpectScaled(262, client.bottom, "client height");
-    // 8 points at any DPI.
-    ExpectScaled(-11, FontHeight(form->edKapacitet), "font height");
+    ExpectLayout();
+}
 
-    struct Designed {
-        HWND TForm1::*control;
-        const char* name;
-        Box bounds;
-    };
-    const Designed controls[] = {
-        {&TForm1::edKapacitet, "edKapacitet", {152, 5, 89, 21}},
-        {&TForm1::edDiameter, "edDiameter", {152, 29, 89, 21}},
-        {&TForm1::btnCalculate, "btnCalculate", {248, 5, 75, 25}},
-        {&TForm1::btnClose, "btnClose", {248, 30, 75, 25}},
-        {&TForm1::lbMain, "lbMain", {8, 80, 153, 153}},
-        {&TForm1::lbDetail, "lbDetail", {168, 80, 153, 153}},
-        // Closed, a drop-down is as high as its font makes it.
-        {&TForm1::cbLanguage, "cbLanguage", {72, 237, 249, 0}},
-    };
-    struct Label {
-        HWND TForm1::*control;
-        const char* name;
-        int left;
-        int top;
-    };
-    const Label labels[] = {
-        {&TForm1::lbCapacity, "lbCapacity", 8, 8},   {&TForm1::lbDiameter, "lbDiameter", 8, 32},
-        {&TForm1::lbDiamCapa1, "lbDiamCapa1", 8, 64}, {&TForm1::lbDiamCapa2, "lbDiamCapa2", 168, 64},
-        {&TForm1::lbLanguage, "lbLanguage", 8, 240},
-    };
-    for (int language : {0, 1}) {
-        SCOPED_TRACE(language);
-        ChooseLanguage(language);
-        std::vector<std::pair<const char*, Box>> placed;
-        for (const Designed& c : controls) {
-            SCOPED_TRACE(c.name);
-            const HWND control = form.get()->*c.control;
-            const Box box = BoxOf(control);
-            ExpectScaled(c.bounds, {box.left, box.top, box.width, c.bounds.height ? box.height : 0});
-            placed.emplace_back(c.name, box);
-            // Room for a line of its text.
-            RECT inside{};
-            GetClientRect(control, &inside);
-            EXPECT_GE(inside.bottom, FontMetrics(control).tmHeight);
-        }
-        for (HWND button : {form->btnCalculate, form->btnClose}) {
-            const std::string caption = Drawn(WindowText(button));
-            SCOPED_TRACE(caption);
-            EXPECT_LT(TextWidth(button, caption), BoxOf(button).width - 4);
-        }
-        for (HWND list : {form->lbMain, form->lbDetail, form->cbLanguage}) {
-            const bool combo = list == form->cbLanguage;
-            const auto itemHeight =
-                SendMessageA(list, combo ? CB_GETITEMHEIGHT : LB_GETITEMHEIGHT, 0, 0);
-            if (!combo) ExpectScaled(13, static_cast<int>(itemHeight), "item height");
-            EXPECT_GE(itemHeight, FontMetrics(list).tmHeight);
-        }
-        for (const Label& l : labels) {
-            const HWND label = form.get()->*l.control;
-            SCOPED_TRACE(WindowText(label));
-            const Box box = BoxOf(label);
-            ExpectScaled(l.left, box.left, "left");
-            ExpectScaled(l.top, box.top, "top");
-            ExpectScaled(13, box.height, "height");
-            EXPECT_GE(box.width, TextWidth(label, WindowText(label)));
-            EXPECT_GE(box.height, FontMetrics(label).tmHeight);
-            placed.emplace_back("label", box);
-        }
-        // Inside the client area, and no two overlap.
-        for (std::size_t i = 0; i < placed.size(); ++i) {
-            const auto& [name, a] = placed[i];
-            SCOPED_TRACE(name);
-            EXPECT_GE(a.left, 0);
-            EXPECT_GE(a.top, 0);
-            EXPECT_LE(a.left + a.width, client.right);
-            EXPECT_LE(a.top + a.height, client.bottom);
-            for (std::size_t j = i + 1; j < placed.size(); ++j) {
-                const Box& b = placed[j].second;
-                const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left ||
-                                   a.top + a.height <= b.top || b.top + b.height <= a.top;
-                EXPECT_TRUE(apart) << placed[j].first;
-            }
-        }
+// Moved to a monitor of another DPI, the window lays itself out for it, and
+// back again.
+TEST_F(ScaledWindowTest, LaidOutAgainWhenTheDpiChanges) {
+    const int first = dpi;
+    for (const int next : {first == 96 ? 144 : 96, 192, first}) {
+        SCOPED_TRACE(next);
+        RECT frame{};
+        GetWindowRect(form->Handle(), &frame);
+        SendMessageA(form->Handle(), WM_DPICHANGED, MAKEWPARAM(next, next),
+                     reinterpret_cast<LPARAM>(&frame));
+        dpi = next;
+        ExpectLayout();
+        ExpectIcons();
+        RECT moved{};
+        GetWindowRect(form->Handle(), &moved);
+        EXPECT_EQ(frame.left, moved.left);
+        EXPECT_EQ(frame.top, moved.top);
     }
 }
 
 TEST_F(ScaledWindowTest, IconsAtTheDpisSize) {
-    const auto icon = [this](WPARAM which) {
-        return reinterpret_cast<HICON>(SendMessageA(form->Handle(), WM_GETICON, which, 0));
-    };
-    ExpectScaled(32, IconSize(icon(ICON_BIG)).cx, "icon");
-    ExpectScaled(16, IconSize(icon(ICON_SMALL)).cx, "small icon");
+    ExpectIcons();
 }
 
 // What the About box showed, read from inside its modal loop.
@@ -239,8 +271,8 @@ void CALLBACK MeasureAboutBox(HWND, UINT, UINT_PTR timer, DWORD) {
     aboutSeen.okButton = BoxOf(AboutBox->OKButton);
     aboutSeen.productName = BoxOf(AboutBox->ProductName);
     aboutSeen.productNameText = TextWidth(AboutBox->ProductName, WindowText(AboutBox->ProductName));
-    aboutSeen.icon = IconSize(
-        reinterpret_cast<HICON>(SendMessageA(AboutBox->ProgramIcon, STM_GETICON, 0, 0)));
+    aboutSeen.icon =
+        IconSize(reinterpret_cast<HICON>(SendMessageA(AboutBox->ProgramIcon, STM_GETICON, 0, 0)));
     aboutSeen.fontHeight = FontHeight(AboutBox->Version);
     SendMessageA(AboutBox->OKButton, BM_CLICK, 0, 0);
 }
@@ -270,10 +302,9 @@ TEST(ApplicationManifest, InTheResourcesAndInForce) {
     ASSERT_NE(nullptr, bytes);
     const std::string manifest(bytes, SizeofResource(nullptr, found));
     for (const char* part :
-         {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"",
-          ">true/pm</dpiAware>", ">PerMonitorV2,PerMonitor</dpiAwareness>",
-          "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}", "{e2011457-1546-43c5-a5fe-008deee3d3f0}",
-          "level=\"asInvoker\""}) {
+         {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"", ">true/pm</dpiAware>",
+          ">PerMonitorV2,PerMonitor</dpiAwareness>", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",
+          "{e2011457-1546-43c5-a5fe-008deee3d3f0}", "level=\"asInvoker\""}) {
         EXPECT_NE(std::string::npos, manifest.find(part)) << part;
     }
 
@@ -291,8 +322,9 @@ TEST(ApplicationManifest, InTheResourcesAndInForce) {
         ASSERT_NE(0u, GetModuleFileNameA(controls, path, MAX_PATH));
         std::string folder(path);
         CharLowerA(folder.data());
-        EXPECT_NE(std::string::npos,
-                  folder.find("\\winsxs\\amd64_microsoft.windows.common-controls_6595b64144ccf1df_6."))
+        EXPECT_NE(
+            std::string::npos,
+            folder.find("\\winsxs\\amd64_microsoft.windows.common-controls_6595b64144ccf1df_6."))
             << path;
     }
     IniMgr::Shutdown();
