@@ -292,15 +292,25 @@ TEST_F(ScaledWindowTest, AboutBoxScaled) {
     ExpectScaled(-11, aboutSeen.fontHeight, "font height");
 }
 
-// The manifest as it is in the program's resources, and what the system made
+// The manifest as it is in windrake.exe's resources, and what the system made
 // of it: the process is aware of each monitor's DPI, and the controls are
 // Common Controls 6, the ones the system's visual styles draw.
 TEST(ApplicationManifest, InTheResourcesAndInForce) {
-    const HRSRC found = FindResourceA(nullptr, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
-    ASSERT_NE(nullptr, found);
-    const auto* bytes = static_cast<const char*>(LockResource(LoadResource(nullptr, found)));
-    ASSERT_NE(nullptr, bytes);
-    const std::string manifest(bytes, SizeofResource(nullptr, found));
+    // windrake.exe's, read as data; the same as this program's, which is in
+    // force here.
+    const HMODULE program = LoadLibraryExA(WINDRAKE_PROGRAM, nullptr,
+                                           LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+    ASSERT_NE(nullptr, program) << WINDRAKE_PROGRAM;
+    const auto manifestOf = [](HMODULE module) {
+        const HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), MAKEINTRESOURCEA(24));
+        if (found == nullptr) return std::string();
+        const auto* bytes = static_cast<const char*>(LockResource(LoadResource(module, found)));
+        return bytes == nullptr ? std::string()
+                                : std::string(bytes, SizeofResource(module, found));
+    };
+    const std::string manifest = manifestOf(program);
+    FreeLibrary(program);
+    EXPECT_EQ(manifest, manifestOf(nullptr));
     for (const char* part :
          {"name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\"", ">true/pm</dpiAware>",
           ">PerMonitorV2,PerMonitor</dpiAwareness>", "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}",
