@@ -247,6 +247,70 @@ TEST_F(ScaledWindowTest, LaidOutAgainWhenTheDpiChanges) {
     }
 }
 
+// Where the capacities of a list's rows start: the first drawn column past
+// the diameter's text, the list drawn into a bitmap of its own.
+int CapacityColumn(HWND list) {
+    RECT client{};
+    GetClientRect(list, &client);
+    const auto rowHeight = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+    HDC screen = GetDC(list);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ previous = SelectObject(dc, bitmap);
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SendMessageA(list, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    const int diameterEnd = TextWidth(list, "0.05");
+    int column = -1;
+    for (int x = diameterEnd + 1; x < client.right && column < 0; ++x) {
+        for (int y = 0; y < rowHeight; ++y) {
+            if (GetPixel(dc, x, y) != RGB(255, 255, 255)) {
+                column = x;
+                break;
+            }
+        }
+    }
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(list, screen);
+    return column;
+}
+
+// The same row in a list made afresh with the list's font, its tab stop set
+// after the font, as the system lays it out.
+int FreshCapacityColumn(HWND like) {
+    RECT bounds{};
+    GetClientRect(like, &bounds);
+    HWND fresh = CreateWindowExA(0, "LISTBOX", "", WS_POPUP | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT,
+                                 0, 0, bounds.right, bounds.bottom, nullptr, nullptr,
+                                 GetModuleHandleA(nullptr), nullptr);
+    SendMessageA(fresh, WM_SETFONT, SendMessageA(like, WM_GETFONT, 0, 0), FALSE);
+    SendMessageA(fresh, LB_SETITEMHEIGHT, 0, SendMessageA(like, LB_GETITEMHEIGHT, 0, 0));
+    INT tabStop = 30;
+    SendMessageA(fresh, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
+    SendMessageA(fresh, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("0.05\t6400"));
+    const int column = CapacityColumn(fresh);
+    DestroyWindow(fresh);
+    return column;
+}
+
+// The column of capacities (a tab stop of 30 dialog units, a quarter of the
+// font's average character width each) moves with the font when the DPI
+// changes.
+TEST_F(ScaledWindowTest, TabStopFollowsTheDpi) {
+    SendMessageA(form->btnCalculate, BM_CLICK, 0, 0);
+    const int before = CapacityColumn(form->lbMain);
+    ASSERT_GT(before, 0);
+    EXPECT_EQ(FreshCapacityColumn(form->lbMain), before);
+    RECT frame{};
+    GetWindowRect(form->Handle(), &frame);
+    SendMessageA(form->Handle(), WM_DPICHANGED, MAKEWPARAM(2 * dpi, 2 * dpi),
+                 reinterpret_cast<LPARAM>(&frame));
+    const int after = CapacityColumn(form->lbMain);
+    EXPECT_EQ(FreshCapacityColumn(form->lbMain), after) << "at " << 2 * dpi << " DPI";
+    EXPECT_GT(after, before * 3 / 2);
+}
+
 TEST_F(ScaledWindowTest, IconsAtTheDpisSize) {
     ExpectIcons();
 }
