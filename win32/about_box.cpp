@@ -171,13 +171,9 @@ LRESULT TAboutBox::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             return 0;
         case DM_GETDEFID:
             return MAKELRESULT(IDOK, DC_HASDEFID);
-        case WM_DPICHANGED: {
-            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-            SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            Layout(HIWORD(wParam));
+        case WM_DPICHANGED:
+            Layout(MoveForNewDpi(window, wParam, lParam));
             return 0;
-        }
         case WM_DESTROY:
             handle_ = nullptr;
             return 0;

@@ -61,6 +61,13 @@ ui::Bounds Scale(ui::Bounds design, int dpi) {
             Scale(design.top + design.height, dpi) - top};
 }
 
+int MoveForNewDpi(HWND window, WPARAM wParam, LPARAM lParam) {
+    const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+    SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return HIWORD(wParam);
+}
+
 int SystemMetric(int index, int dpi) {
     if (Calls().systemMetricsForDpi != nullptr) {
         return Calls().systemMetricsForDpi(index, static_cast<UINT>(dpi));

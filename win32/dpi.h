@@ -26,6 +26,11 @@ int Scale(int designPixels, int dpi);
 // never overlap.
 ui::Bounds Scale(ui::Bounds design, int dpi);
 
+// WM_DPICHANGED, the window moved to a monitor of another DPI: moves it to
+// where the system suggests (it stays on that monitor) and returns the new
+// DPI; the window lays itself out for it.
+int MoveForNewDpi(HWND window, WPARAM wParam, LPARAM lParam);
+
 // GetSystemMetrics at the given DPI.
 int SystemMetric(int index, int dpi);
 

@@ -226,18 +226,11 @@ LRESULT TForm1::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         case WM_SETFOCUS:
             if (focus_ != nullptr) SetFocus(focus_);
             return 0;
-        case WM_DPICHANGED: {
-            // Moved to a monitor of another DPI: where the system suggests,
-            // at the size of that DPI.
-            const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-            SetWindowPos(window, nullptr, suggested->left, suggested->top, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            Layout(HIWORD(wParam));
+        case WM_DPICHANGED:
+            Layout(MoveForNewDpi(window, wParam, lParam));
             return 0;
-        }
         case WM_DESTROY:
             handle_ = nullptr;
-            SetWindowLongPtrA(window, GWLP_USERDATA, 0);
             if (endsLoop_) PostQuitMessage(0);
             return 0;
         default:
