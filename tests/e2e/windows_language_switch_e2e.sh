@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The Windows program under Wine on a private X server with no window
 # manager: the captions that a change of language gives the labels are drawn
-# whole. Dansk is chosen by keys (Shift+Tab to the drop-down, Down), the
-# labels' area is photographed, the program ends by Escape (storing Dansk);
-# a second run starts in Dansk, and its labels, drawn once from the start,
-# must look the same to the pixel.
+# whole. A first run starts in Dansk (stored beforehand) and its labels are
+# photographed once they are drawn; a second starts in English, Dansk is
+# chosen by keys (Shift+Tab to the drop-down, Down), and its labels must come
+# to look the same to the pixel.
 #
 #   windows_language_switch_e2e.sh PATH/TO/windrake.exe
 set -uo pipefail
@@ -40,18 +40,19 @@ photograph_labels() {
     import -window root -crop "150x50+$x+$y" +repage "$output"
 }
 
-# One run: optionally switch to Dansk first; photograph; end by Escape.
-run() {
-    local switch=$1 output=$2 window status
+language() {
+    "$WINE64" reg add 'HKCU\Software\Orvel\Windrake\Parameters' /v Language /t REG_DWORD \
+        /d "$1" /f >/dev/null 2>&1 || fail "could not store the language"
+}
+
+start() {
     "$WINE64" "$program" >"$XSESSION_DIR/app.log" 2>&1 &
     app_pid=$!
     window=$(xsession_wait_window Windrake 60) || fail "the window did not appear"
-    sleep 1
-    if [ "$switch" = yes ]; then
-        xdotool key shift+Tab Down
-    fi
-    sleep 1
-    photograph_labels "$window" "$output"
+}
+
+stop() {
+    local status
     xdotool key Escape
     xsession_poll 15 eval "! xsession_alive $app_pid" || fail "Escape did not end the program"
     wait "$app_pid"
@@ -60,17 +61,38 @@ run() {
     [ "$status" -eq 0 ] || fail "the program ended with status $status"
 }
 
-run yes "$XSESSION_DIR/switched.png"
+# The same picture twice in a row: drawing has settled.
+settled() {
+    photograph_labels "$window" "$XSESSION_DIR/again.png" &&
+        [ "$(compare -metric AE "$1" "$XSESSION_DIR/again.png" null: 2>&1)" = 0 ] ||
+        { cp "$XSESSION_DIR/again.png" "$1"; false; }
+}
+
+language 1
+start
+photograph_labels "$window" "$XSESSION_DIR/started.png"
+xsession_poll 10 settled "$XSESSION_DIR/started.png" || fail "the labels never settled"
+stop
+
+language 0
+start
+xsession_poll 10 settled "$XSESSION_DIR/first.png" || true
+xdotool key shift+Tab Down
+same() {
+    photograph_labels "$window" "$XSESSION_DIR/switched.png" &&
+        [ "$(compare -metric AE "$XSESSION_DIR/switched.png" "$XSESSION_DIR/started.png" \
+             null: 2>&1)" = 0 ]
+}
+if ! xsession_poll 10 same; then
+    differing=$(compare -metric AE "$XSESSION_DIR/switched.png" "$XSESSION_DIR/started.png" \
+                null: 2>&1) || true
+    keep=${WINDRAKE_E2E_KEEP:-/tmp}
+    mkdir -p "$keep"
+    cp "$XSESSION_DIR/switched.png" "$XSESSION_DIR/started.png" "$keep/"
+    fail "$differing pixels of the Danish labels differ from a window that started in Dansk" \
+         "(both pictures in $keep)"
+fi
+stop
 "$WINE64" reg query 'HKCU\Software\Orvel\Windrake\Parameters' /v Language 2>/dev/null |
     tr -d '\r' | grep -Eq 'Language +REG_DWORD +0x1$' || fail "Dansk was not chosen"
-run no "$XSESSION_DIR/started.png"
-
-differing=$(compare -metric AE "$XSESSION_DIR/switched.png" "$XSESSION_DIR/started.png" \
-            null: 2>&1) || true
-if [ "$differing" != 0 ]; then
-    mkdir -p "${WINDRAKE_E2E_KEEP:-/tmp}"
-    cp "$XSESSION_DIR/switched.png" "$XSESSION_DIR/started.png" "${WINDRAKE_E2E_KEEP:-/tmp}/"
-    fail "$differing pixels of the Danish labels differ from a window that started in Dansk" \
-         "(both pictures in ${WINDRAKE_E2E_KEEP:-/tmp})"
-fi
 echo "PASS: after the switch to Dansk the labels look as in a window that started in Dansk"
