@@ -3,8 +3,9 @@
 # prefix with Wine's X11 driver on a private X server without a window
 # manager: an older version installed silently, this one silently over it;
 # the programs, the Start-menu shortcut and the uninstall entry are there;
-# the program started from its shortcut calculates by keys and stores its
-# values when it ends; the silent uninstall leaves none of its files, its
+# the setup program and the uninstaller carry the program's icon and a
+# version resource; the program started from its shortcut calculates by keys
+# and stores its values when it ends; the silent uninstall leaves none of its files, its
 # shortcut or its entry, and keeps the values, which are the user's.
 #
 #   windows_install_e2e.sh SETUP.exe STAGE_DIR VERSION
@@ -67,6 +68,19 @@ done
 [ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
 [ "$(find "$start_menu" -iname 'windrake*' | wc -l)" -eq 1 ] || fail "more than one shortcut"
 
+# The resources, as MinGW's windres reads them out of a program.
+resources() { x86_64-w64-mingw32-windres -i "$1" -O rc 2>/dev/null; }
+icons() {
+    resources "$1" | awk '/RT_ICON \*\// {on = 1; next} on && /^END/ {on = 0; print "--"} on' |
+        md5sum
+}
+program_icons=$(icons "$stage/windrake.exe")
+for exe in "$setup" "$folder/uninstall.exe"; do
+    [ "$(icons "$exe")" = "$program_icons" ] || fail "$(basename "$exe") lacks the program's icon"
+    grep -qF "VALUE \"ProductVersion\", \"$version\"" <<<"$(resources "$exe")" ||
+        fail "$(basename "$exe") has no version resource for $version"
+done
+
 entry=$(wine_text reg query "$uninstall_key")
 echo "$entry"
 expect_value() {
@@ -110,5 +124,5 @@ wine_text reg query "$values_key" | grep -Eq 'Capacity +REG_DWORD +0xfa$' ||
 ! "$WINE64" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall entry is left behind"
 wine_text reg query "$values_key" | grep -Eq 'Capacity +REG_DWORD +0xfa$' ||
     fail "the user's values went with the program"
-echo "PASS: installed over $older silently, started from the shortcut, calculated and stored;" \
+echo "PASS: installed over version 0.9 silently, started from the shortcut, calculated and stored;" \
      "uninstalled silently without a trace but the user's values"
