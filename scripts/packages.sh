@@ -18,9 +18,10 @@ PACKAGE_PACKAGES=(dpkg-dev file lintian appstream desktop-file-utils man-db)
 # The Windows build and its tests under Wine: the POSIX-threads MinGW-w64
 # compiler, GoogleTest's sources to compile for Windows, Wine's 64-bit loader
 # (its wineserver and DLLs come with it as libwine), the private X server and
-# key tool of the window's end-to-end run, and zip for scripts/package-windows.
+# key tool of the window's end-to-end run, zip and NSIS (makensis) for
+# scripts/package-windows and the setup program's test.
 WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64
-                       xvfb xauth xdotool x11-utils imagemagick zip)
+                       xvfb xauth xdotool x11-utils imagemagick zip nsis)
 # The fuzz targets (scripts/fuzz): clang, and its runtime libraries with
 # libFuzzer and the sanitizers.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "win32/controls.h"
+#include "win32/dpi.h"
 #include "window/about_texts.h"
 #include "window/form_design.h"
 
@@ -36,32 +37,8 @@ LRESULT CALLBACK PanelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
-void RegisterClasses(HINSTANCE instance, WNDPROC box) {
-    WNDCLASSEXA windowClass{};
-    if (!GetClassInfoExA(instance, kClassName, &windowClass)) {
-        windowClass = {};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = box;
-        windowClass.hInstance = instance;
-        windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-        windowClass.hbrBackground =
-            reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-        windowClass.lpszClassName = kClassName;
-        RegisterClassExA(&windowClass);
-    }
-    if (!GetClassInfoExA(instance, kPanelClassName, &windowClass)) {
-        windowClass = {};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = &PanelProcedure;
-        windowClass.hInstance = instance;
-        windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-        windowClass.lpszClassName = kPanelClassName;
-        RegisterClassExA(&windowClass);
-    }
-}
-
-HWND Caption(HWND parent, HFONT font, Bounds bounds, DWORD alignment, std::string_view text) {
-    HWND label = CreateControl(parent, "STATIC", alignment | SS_NOPREFIX, 0, bounds, -1, font);
+HWND Caption(HWND parent, DWORD alignment, std::string_view text) {
+    HWND label = CreateControl(parent, "STATIC", alignment | SS_NOPREFIX, 0, {}, -1, nullptr);
     SetText(label, text);
     return label;
 }
@@ -69,37 +46,58 @@ HWND Caption(HWND parent, HFONT font, Bounds bounds, DWORD alignment, std::strin
 }  // namespace
 
 TAboutBox::TAboutBox(HWND owner) : owner_(owner) {
-    const HINSTANCE instance = GetModuleHandleA(nullptr);
-    RegisterClasses(instance, &TAboutBox::WindowProcedure);
-    font_ = CreateDesignFont(window::kDesignFontHeight);
-    productNameFont_ = CreateDesignFont(design::kProductNameFontHeight, true);
-    const SIZE outer =
-        OuterSize(design::kClientWidth, design::kClientHeight, kStyle, kExtendedStyle);
+    RegisterWindowClass({.name = kClassName});
+    RegisterWindowClass(
+        {.name = kPanelClassName, .backgroundColour = -1, .procedure = &PanelProcedure});
     const std::string caption(window::kAboutCaption);
-    handle_ = CreateWindowExA(kExtendedStyle, kClassName, caption.c_str(), kStyle, 0, 0, outer.cx,
-                              outer.cy, owner, nullptr, instance, this);
+    CreateWindowExA(kExtendedStyle, kClassName, caption.c_str(), kStyle, 0, 0,
+                    design::kClientWidth, design::kClientHeight, owner,
+                    nullptr, GetModuleHandleA(nullptr), static_cast<MessageReceiver*>(this));
     // Panel1 holds the six controls between it and OKButton, placed within it.
-    Panel1 = CreateControl(handle_, kPanelClassName, WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT,
-                           design::Panel1, -1, font_);
-    ProgramIcon = CreateControl(Panel1, "STATIC", SS_ICON | SS_REALSIZECONTROL, 0,
-                                design::ProgramIcon, -1, font_);
-    icon_ = static_cast<HICON>(LoadImageA(instance, "MAINICON", IMAGE_ICON,
-                                          design::ProgramIcon.width, design::ProgramIcon.height,
-                                          LR_DEFAULTCOLOR));
-    SendMessageA(ProgramIcon, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
-    ProductName = Caption(Panel1, productNameFont_,
-                          {design::ProductName.left, design::ProductName.top, 0,
-                           design::kProductNameHeight},
-                          SS_LEFT, window::kAboutProductName);
-    SetWindowPos(ProductName, nullptr, 0, 0, TextWidth(ProductName, window::kAboutProductName),
-                 design::kProductNameHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    Version = Caption(Panel1, font_, design::Version, SS_CENTER, window::kAboutVersion);
-    Copyright = Caption(Panel1, font_, design::Copyright, SS_CENTER, window::kAboutCopyright);
-    Comments = Caption(Panel1, font_, design::Comments, SS_LEFT, window::kAboutComments);
-    OKButton = CreateControl(handle_, "BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-                             design::OKButton, IDOK, font_);
+    Panel1 = CreateControl(handle_, kPanelClassName, WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, {}, -1,
+                           nullptr);
+    ProgramIcon =
+        CreateControl(Panel1, "STATIC", SS_ICON | SS_REALSIZECONTROL, 0, {}, -1, nullptr);
+    ProductName = Caption(Panel1, SS_LEFT, window::kAboutProductName);
+    Version = Caption(Panel1, SS_CENTER, window::kAboutVersion);
+    Copyright = Caption(Panel1, SS_CENTER, window::kAboutCopyright);
+    Comments = Caption(Panel1, SS_LEFT, window::kAboutComments);
+    OKButton = CreateControl(handle_, "BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, 0, {}, IDOK, nullptr);
     SetText(OKButton, window::kAboutOkCaption);
-    Label1 = Caption(Panel1, font_, design::Label1, SS_CENTER, window::kAboutAuthorCredit);
+    Label1 = Caption(Panel1, SS_CENTER, window::kAboutAuthorCredit);
+    // The owner's DPI: the box opens over it.
+    Layout(WindowDpi(owner_ != nullptr ? owner_ : handle_));
+}
+
+void TAboutBox::Layout(int dpi) {
+    const HFONT font = font_;
+    const HFONT productNameFont = productNameFont_;
+    font_ = CreateDesignFont(Scale(window::kDesignFontHeight, dpi));
+    productNameFont_ = CreateDesignFont(Scale(design::kProductNameFontHeight, dpi), true);
+    for (HWND control : {Version, Copyright, Comments, OKButton, Label1}) {
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    }
+    SendMessageA(ProductName, WM_SETFONT, reinterpret_cast<WPARAM>(productNameFont_), FALSE);
+    if (font != nullptr) DeleteObject(font);
+    if (productNameFont != nullptr) DeleteObject(productNameFont);
+
+    SetClientSize(handle_, Scale(design::kClientWidth, dpi), Scale(design::kClientHeight, dpi));
+    PlaceControl(Panel1, Scale(design::Panel1, dpi));
+    const window::Bounds iconBounds = Scale(design::ProgramIcon, dpi);
+    const HICON icon = icon_;
+    icon_ = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), "MAINICON", IMAGE_ICON,
+                                          iconBounds.width, iconBounds.height, LR_DEFAULTCOLOR));
+    SendMessageA(ProgramIcon, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
+    if (icon != nullptr) DestroyIcon(icon);
+    PlaceControl(ProgramIcon, iconBounds);
+    PlaceLabel(ProductName, Scale(design::ProductName.left, dpi),
+               Scale(design::ProductName.top, dpi), Scale(design::kProductNameHeight, dpi));
+    PlaceControl(Version, Scale(design::Version, dpi));
+    PlaceControl(Copyright, Scale(design::Copyright, dpi));
+    PlaceControl(Label1, Scale(design::Label1, dpi));
+    PlaceControl(Comments, Scale(design::Comments, dpi));
+    PlaceControl(OKButton, Scale(design::OKButton, dpi));
+    InvalidateRect(handle_, nullptr, TRUE);
 }
 
 TAboutBox::~TAboutBox() {
@@ -158,33 +156,29 @@ int TAboutBox::ShowModal() {
     return modalResult_;
 }
 
-LRESULT CALLBACK TAboutBox::WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        SetWindowLongPtrA(window, GWLP_USERDATA,
-                          reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-    }
-    auto* box = reinterpret_cast<TAboutBox*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (box != nullptr) {
-        switch (message) {
-            case WM_COMMAND:
-                // OK and Enter; Escape (IDCANCEL) does nothing, as the box
-                // has no cancel button.
-                if (LOWORD(wParam) == IDOK) box->modalResult_ = kModalResultOk;
-                return 0;
-            case WM_CLOSE:
-                box->modalResult_ = kModalResultCancel;
-                return 0;
-            case DM_GETDEFID:
-                return MAKELRESULT(IDOK, DC_HASDEFID);
-            case WM_DESTROY:
-                box->handle_ = nullptr;
-                SetWindowLongPtrA(window, GWLP_USERDATA, 0);
-                return 0;
-            default:
-                break;
-        }
+LRESULT TAboutBox::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_NCCREATE:
+            handle_ = window;
+            break;
+        case WM_COMMAND:
+            // OK and Enter; Escape (IDCANCEL) does nothing, as the box has no
+            // cancel button.
+            if (LOWORD(wParam) == IDOK) modalResult_ = kModalResultOk;
+            return 0;
+        case WM_CLOSE:
+            modalResult_ = kModalResultCancel;
+            return 0;
+        case DM_GETDEFID:
+            return MAKELRESULT(IDOK, DC_HASDEFID);
+        case WM_DPICHANGED:
+            Layout(MoveForNewDpi(window, wParam, lParam));
+            return 0;
+        case WM_DESTROY:
+            handle_ = nullptr;
+            return 0;
+        default:
+            break;
     }
     return DefWindowProcA(window, message, wParam, lParam);
 }

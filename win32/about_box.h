@@ -6,13 +6,15 @@
 
 #include <windows.h>
 
+#include "win32/window_class.h"
+
 namespace windrake::win32 {
 
 // The results of the box's modal showing.
 inline constexpr int kModalResultOk = 1;
 inline constexpr int kModalResultCancel = 2;
 
-class TAboutBox {
+class TAboutBox final : private MessageReceiver {
 public:
     // Created hidden, owned by `owner`.
     explicit TAboutBox(HWND owner);
@@ -37,9 +39,10 @@ public:
     HWND Label1 = nullptr;
 
 private:
-    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
+    LRESULT Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     void CentreOverOwner();
+    // Every place, size, font and the icon from the design at this DPI.
+    void Layout(int dpi);
 
     HWND owner_;
     HWND handle_ = nullptr;

@@ -22,8 +22,17 @@ HWND CreateControl(HWND parent, const char* className, DWORD style, DWORD extend
     return control;
 }
 
-HWND CreateLabel(HWND parent, int left, int top, int height, HFONT font, DWORD alignment) {
-    return CreateControl(parent, "STATIC", alignment, 0, {left, top, 0, height}, -1, font);
+void PlaceControl(HWND control, Bounds bounds) {
+    SetWindowPos(control, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+}
+
+HWND CreateLabel(HWND parent, HFONT font, DWORD alignment) {
+    return CreateControl(parent, "STATIC", alignment, 0, {0, 0, 0, 0}, -1, font);
+}
+
+void PlaceLabel(HWND label, int left, int top, int height) {
+    PlaceControl(label, {left, top, TextWidth(label, WindowText(label)), height});
 }
 
 int TextWidth(HWND control, std::string_view text) {
@@ -37,12 +46,31 @@ int TextWidth(HWND control, std::string_view text) {
     return size.cx;
 }
 
+// A static control draws its new text at once, within its current size, and
+// a widening keeps those pixels: widened first, then given the text, then
+// drawn again whole.
 void SetLabelCaption(HWND label, std::string_view caption) {
-    SetText(label, caption);
     RECT bounds{};
     GetClientRect(label, &bounds);
     SetWindowPos(label, nullptr, 0, 0, TextWidth(label, caption), bounds.bottom,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOCOPYBITS);
+    SetText(label, caption);
+    InvalidateRect(label, nullptr, TRUE);
+}
+
+// A window smaller than its frame has an empty client area, which tells
+// nothing of the frame: measured once more at the new size.
+void SetClientSize(HWND window, int width, int height) {
+    for (int round = 0; round < 2; ++round) {
+        RECT frame{};
+        RECT client{};
+        GetWindowRect(window, &frame);
+        GetClientRect(window, &client);
+        if (client.right == width && client.bottom == height) return;
+        SetWindowPos(window, nullptr, 0, 0, width + (frame.right - frame.left) - client.right,
+                     height + (frame.bottom - frame.top) - client.bottom,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }
 
 std::string WindowText(HWND window) {
@@ -56,12 +84,6 @@ std::string WindowText(HWND window) {
 void SetText(HWND window, std::string_view text) {
     const std::string terminated(text);
     SetWindowTextA(window, terminated.c_str());
-}
-
-SIZE OuterSize(int clientWidth, int clientHeight, DWORD style, DWORD extendedStyle) {
-    RECT rect{0, 0, clientWidth, clientHeight};
-    AdjustWindowRectEx(&rect, style, FALSE, extendedStyle);
-    return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
 }  // namespace windrake::win32

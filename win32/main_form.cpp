@@ -1,9 +1,11 @@
 #include "win32/main_form.h"
 
 #include <string>
+#include <utility>
 
 #include "win32/about_box.h"
 #include "win32/controls.h"
+#include "win32/dpi.h"
 #include "win32/error_reports.h"
 #include "window/form_design.h"
 
@@ -21,8 +23,7 @@ constexpr char kClassName[] = "TForm1";
 // keyboard moves through its controls.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = WS_EX_CONTROLPARENT;
-// The drop-down's closed height is the design's; the list it opens holds
-// both items.
+// The list that the drop-down opens holds both items.
 constexpr int kComboListHeight = 2 * design::kListItemHeight + 4;
 
 // Enter and Escape arrive from the dialog keyboard as IDOK and IDCANCEL:
@@ -35,37 +36,31 @@ constexpr int kMainListId = 103;
 constexpr int kDetailListId = 104;
 constexpr int kLanguageId = 105;
 
-void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
-    WNDCLASSEXA windowClass{};
-    if (GetClassInfoExA(instance, kClassName, &windowClass)) return;
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = procedure;
-    windowClass.hInstance = instance;
-    // The application icon: every window of the program shows it.
-    windowClass.hIcon = static_cast<HICON>(
-        LoadImageA(instance, "MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                   GetSystemMetrics(SM_CYICON), LR_DEFAULTCOLOR));
-    windowClass.hIconSm = static_cast<HICON>(
-        LoadImageA(instance, "MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                   GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR));
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    windowClass.lpszClassName = kClassName;
-    RegisterClassExA(&windowClass);
+// The window's icons at the DPI's sizes, replacing the ones it had.
+void SetProgramIcon(HWND window, HICON& icon, WPARAM which, int widthMetric, int heightMetric,
+                    int dpi) {
+    const HICON replaced = icon;
+    icon = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), "MAINICON", IMAGE_ICON,
+                                         SystemMetric(widthMetric, dpi),
+                                         SystemMetric(heightMetric, dpi), LR_DEFAULTCOLOR));
+    SendMessageA(window, WM_SETICON, which, reinterpret_cast<LPARAM>(icon));
+    if (replaced != nullptr) DestroyIcon(replaced);
 }
 
 }  // namespace
 
 TForm1::TForm1() {
-    const HINSTANCE instance = GetModuleHandleA(nullptr);
-    RegisterWindowClass(instance, &TForm1::WindowProcedure);
-    const SIZE outer =
-        OuterSize(design::kClientWidth, design::kClientHeight, kStyle, kExtendedStyle);
-    font_ = CreateDesignFont(window::kDesignFontHeight);
+    RegisterWindowClass({.name = kClassName, .programIcon = true});
+    // Placed for the system's DPI; sized and laid out for the window's own
+    // once it has one.
+    const int dpi = SystemDpi();
     const std::string caption(design::kCaption);
-    handle_ = CreateWindowExA(kExtendedStyle, kClassName, caption.c_str(), kStyle, design::kLeft,
-                              design::kTop, outer.cx, outer.cy, nullptr, nullptr, instance, this);
+    CreateWindowExA(kExtendedStyle, kClassName, caption.c_str(), kStyle, Scale(design::kLeft, dpi),
+                    Scale(design::kTop, dpi), Scale(design::kClientWidth, dpi),
+                    Scale(design::kClientHeight, dpi), nullptr, nullptr,
+                    GetModuleHandleA(nullptr), static_cast<MessageReceiver*>(this));
     BuildControls();
+    Layout(WindowDpi(handle_));
     RunHandler(handle_, [this] { FormCreate(); });
     // The first control in tab order has the focus when the window first
     // becomes active, its text selected so that typing replaces it.
@@ -79,52 +74,93 @@ TForm1::~TForm1() {
         DestroyWindow(handle_);
     }
     DeleteObject(font_);
+    if (icon_ != nullptr) DestroyIcon(icon_);
+    if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
 }
 
+// At their design places; Layout then scales them to the window's DPI.
 void TForm1::BuildControls() {
-    const auto label = [this](window::LabelPlace place) {
-        return CreateLabel(handle_, place.left, place.top, design::kLabelHeight, font_);
+    const auto control = [this](const char* className, DWORD style, DWORD extendedStyle,
+                                window::Bounds bounds, int id) {
+        return CreateControl(handle_, className, style, extendedStyle, bounds, id, nullptr);
     };
-    const auto edit = [this](window::Bounds bounds, int id, std::string_view text) {
-        HWND control = CreateControl(handle_, "EDIT", WS_TABSTOP | ES_AUTOHSCROLL,
-                                     WS_EX_CLIENTEDGE, bounds, id, font_);
+    const auto edit = [&](window::Bounds bounds, int id, std::string_view text) {
+        HWND made = control("EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, bounds, id);
         // No limit below the system's own: a long text is kept whole.
-        SendMessageA(control, EM_SETLIMITTEXT, 0, 0);
-        win32::SetText(control, text);
-        return control;
+        SendMessageA(made, EM_SETLIMITTEXT, 0, 0);
+        win32::SetText(made, text);
+        return made;
     };
-    const auto list = [this](window::Bounds bounds, int id) {
-        HWND control = CreateControl(
-            handle_, "LISTBOX",
-            WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT,
-            WS_EX_CLIENTEDGE, bounds, id, font_);
-        SendMessageA(control, LB_SETITEMHEIGHT, 0, design::kListItemHeight);
-        INT tabStop = design::kListTabWidth;
-        SendMessageA(control, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
-        return control;
+    const auto list = [&](window::Bounds bounds, int id) {
+        return control("LISTBOX",
+                       WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS |
+                           LBS_NOINTEGRALHEIGHT,
+                       WS_EX_CLIENTEDGE, bounds, id);
     };
     // Created in tab order: the dialog keyboard follows the creation order.
-    lbCapacity = label(design::lbCapacity);
-    lbDiameter = label(design::lbDiameter);
-    lbDiamCapa1 = label(design::lbDiamCapa1);
-    lbDiamCapa2 = label(design::lbDiamCapa2);
-    lbLanguage = label(design::lbLanguage);
+    // The buttons tell when they get the focus, for the default frame.
+    lbCapacity = CreateLabel(handle_, nullptr);
+    lbDiameter = CreateLabel(handle_, nullptr);
+    lbDiamCapa1 = CreateLabel(handle_, nullptr);
+    lbDiamCapa2 = CreateLabel(handle_, nullptr);
+    lbLanguage = CreateLabel(handle_, nullptr);
     edKapacitet = edit(design::edKapacitet, kCapacityId, design::kCapacityText);
     edDiameter = edit(design::edDiameter, kDiameterId, design::kDiameterText);
-    btnCalculate = CreateControl(handle_, "BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON, 0,
-                                 design::btnCalculate, kCalculateId, font_);
-    btnClose = CreateControl(handle_, "BUTTON", WS_TABSTOP | BS_PUSHBUTTON, 0, design::btnClose,
-                             kCloseId, font_);
+    btnCalculate = control("BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY, 0,
+                           design::btnCalculate, kCalculateId);
+    btnClose =
+        control("BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, 0, design::btnClose, kCloseId);
     lbMain = list(design::lbMain, kMainListId);
     lbDetail = list(design::lbDetail, kDetailListId);
-    window::Bounds combo = design::cbLanguage;
-    combo.height += kComboListHeight;
-    cbLanguage = CreateControl(handle_, "COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
-                               combo, kLanguageId, font_);
+    cbLanguage = control("COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
+                         design::cbLanguage, kLanguageId);
     for (std::string_view item : design::kLanguageItems) {
         const std::string text(item);
         SendMessageA(cbLanguage, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
+}
+
+void TForm1::Layout(int dpi) {
+    const HFONT replaced = font_;
+    font_ = CreateDesignFont(Scale(window::kDesignFontHeight, dpi));
+    for (HWND control : {lbCapacity, edKapacitet, lbDiameter, edDiameter, btnCalculate, btnClose,
+                         lbMain, lbDetail, lbDiamCapa1, lbDiamCapa2, lbLanguage, cbLanguage}) {
+        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    }
+    if (replaced != nullptr) DeleteObject(replaced);
+
+    const int labelHeight = Scale(design::kLabelHeight, dpi);
+    const auto label = [&](HWND control, window::LabelPlace place) {
+        PlaceLabel(control, Scale(place.left, dpi), Scale(place.top, dpi), labelHeight);
+    };
+    label(lbCapacity, design::lbCapacity);
+    label(lbDiameter, design::lbDiameter);
+    label(lbDiamCapa1, design::lbDiamCapa1);
+    label(lbDiamCapa2, design::lbDiamCapa2);
+    label(lbLanguage, design::lbLanguage);
+    PlaceControl(edKapacitet, Scale(design::edKapacitet, dpi));
+    PlaceControl(edDiameter, Scale(design::edDiameter, dpi));
+    PlaceControl(btnCalculate, Scale(design::btnCalculate, dpi));
+    PlaceControl(btnClose, Scale(design::btnClose, dpi));
+    for (const auto& [list, bounds] : {std::pair{lbMain, design::lbMain},
+                                       std::pair{lbDetail, design::lbDetail}}) {
+        PlaceControl(list, Scale(bounds, dpi));
+        // After the font, which sets both anew: the row height, and the tab
+        // stop in quarters of the font's average character width.
+        SendMessageA(list, LB_SETITEMHEIGHT, 0, Scale(design::kListItemHeight, dpi));
+        INT tabStop = design::kListTabWidth;
+        SendMessageA(list, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
+    }
+    // Closed, the drop-down is as high as its font makes it; the list it
+    // opens holds both items.
+    window::Bounds combo = Scale(design::cbLanguage, dpi);
+    combo.height += Scale(kComboListHeight, dpi);
+    PlaceControl(cbLanguage, combo);
+
+    SetClientSize(handle_, Scale(design::kClientWidth, dpi), Scale(design::kClientHeight, dpi));
+    SetProgramIcon(handle_, icon_, ICON_BIG, SM_CXICON, SM_CYICON, dpi);
+    SetProgramIcon(handle_, smallIcon_, ICON_SMALL, SM_CXSMICON, SM_CYSMICON, dpi);
+    InvalidateRect(handle_, nullptr, TRUE);
 }
 
 void TForm1::btnCloseClick() { behaviour_.btnCloseClick(); }
@@ -144,24 +180,27 @@ LRESULT TForm1::HandleSystemCommand(WPARAM command, LPARAM position) {
     return 0;
 }
 
+// The system's dialog keyboard takes the default frame off every button when
+// the focus moves to a control that is not one; it is put back after it.
 bool TForm1::TranslateDialogKey(MSG& message) {
-    return handle_ != nullptr && IsDialogMessageA(handle_, &message) != FALSE;
+    if (handle_ == nullptr || IsDialogMessageA(handle_, &message) == FALSE) return false;
+    if (handle_ != nullptr) ShowDefaultFrame();
+    return true;
 }
 
-LRESULT CALLBACK TForm1::WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                         LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
-        auto* form = static_cast<TForm1*>(create->lpCreateParams);
-        form->handle_ = window;
-        SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+void TForm1::ShowDefaultFrame() {
+    const HWND focused = GetFocus();
+    const HWND framed = focused == btnClose ? btnClose : btnCalculate;
+    for (HWND button : {btnCalculate, btnClose}) {
+        const LONG_PTR style = button == framed ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        if ((GetWindowLongPtrA(button, GWL_STYLE) & BS_TYPEMASK) != style) {
+            SendMessageA(button, BM_SETSTYLE, static_cast<WPARAM>(style), TRUE);
+        }
     }
-    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    if (form == nullptr) return DefWindowProcA(window, message, wParam, lParam);
-    return form->Receive(window, message, wParam, lParam);
 }
 
 LRESULT TForm1::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) handle_ = window;
     if (firstPaint_.Observe(window, message)) return 0;
     switch (message) {
         case WM_COMMAND:
@@ -187,9 +226,11 @@ LRESULT TForm1::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         case WM_SETFOCUS:
             if (focus_ != nullptr) SetFocus(focus_);
             return 0;
+        case WM_DPICHANGED:
+            Layout(MoveForNewDpi(window, wParam, lParam));
+            return 0;
         case WM_DESTROY:
             handle_ = nullptr;
-            SetWindowLongPtrA(window, GWLP_USERDATA, 0);
             if (endsLoop_) PostQuitMessage(0);
             return 0;
         default:
@@ -199,6 +240,27 @@ LRESULT TForm1::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 void TForm1::Command(int id, int notification) {
+    // However the focus moved (a click, the keyboard, the program), the
+    // control that got it says so.
+    switch (id) {
+        case kCalculateId:
+        case kCloseId:
+            if (notification == BN_SETFOCUS || notification == BN_KILLFOCUS) ShowDefaultFrame();
+            break;
+        case kCapacityId:
+        case kDiameterId:
+            if (notification == EN_SETFOCUS) ShowDefaultFrame();
+            break;
+        case kMainListId:
+        case kDetailListId:
+            if (notification == LBN_SETFOCUS) ShowDefaultFrame();
+            break;
+        case kLanguageId:
+            if (notification == CBN_SETFOCUS) ShowDefaultFrame();
+            break;
+        default:
+            break;
+    }
     switch (id) {
         case kCalculateId:
             if (notification == BN_CLICKED) RunHandler(handle_, [this] { btnCalculateClick(); });

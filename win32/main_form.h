@@ -7,16 +7,17 @@
 #include <windows.h>
 
 #include "win32/first_paint_probe.h"
+#include "win32/window_class.h"
 #include "window/form_controls.h"
 #include "window/main_form_behaviour.h"
 
 namespace windrake::win32 {
 
-class TForm1 final : private window::FormControls {
+class TForm1 final : private window::FormControls, private MessageReceiver {
 public:
-    // Builds the window with its designed controls and settings, hidden,
-    // then runs FormCreate; an error in FormCreate is reported and the window
-    // is still created.
+    // Builds the window with its designed controls and settings at its DPI,
+    // hidden, then runs FormCreate; an error in FormCreate is reported and
+    // the window is still created.
     TForm1();
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
@@ -59,12 +60,15 @@ public:
     bool TranslateDialogKey(MSG& message);
 
 private:
-    static LRESULT CALLBACK WindowProcedure(HWND window, UINT message, WPARAM wParam,
-                                            LPARAM lParam);
-    LRESULT Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     void Command(int id, int notification);
     void CloseQuery();
     void BuildControls();
+    // Every place, size, font and icon from the design at this DPI.
+    void Layout(int dpi);
+    // A dialog's default frame: on a push button while it has the focus, on
+    // Calculate while anything else has it.
+    void ShowDefaultFrame();
 
     // window::FormControls
     std::string Text(window::TextControl control) const override;
@@ -86,6 +90,8 @@ private:
 
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
+    HICON icon_ = nullptr;
+    HICON smallIcon_ = nullptr;
     HWND focus_ = nullptr;  // the control that gets the focus back when the window is activated
     bool endsLoop_ = false;
     FirstPaintProbe firstPaint_;

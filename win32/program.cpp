@@ -1,6 +1,7 @@
 #include "win32/program.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include "settings/program_halt.h"
 #include "win32/main_form.h"
@@ -9,6 +10,12 @@
 namespace windrake::win32 {
 
 int RunProgram(int showCommand) {
+    // The standard controls of Common Controls 6, which the manifest asks
+    // for and the system's visual styles draw.
+    INITCOMMONCONTROLSEX controls{};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_STANDARD_CLASSES;
+    InitCommonControlsEx(&controls);
     // The settings unit may end the program from inside the window's
     // creation: nothing of it may stay on the screen while the unit shuts
     // down.

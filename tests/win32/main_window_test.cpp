@@ -462,6 +462,59 @@ TEST_F(Win32WindowTest, DialogKeys) {
     EXPECT_NE(nullptr, form->Handle());
 }
 
+// The default frame follows the focus as in a dialog: on a focused push
+// button while it has the focus, on Calculate whenever the focus is anywhere
+// else, whichever way the focus moved.
+TEST_F(Win32WindowTest, DefaultFrameFollowsTheFocus) {
+    ShowWindow(form->Handle(), SW_SHOWNORMAL);
+    SetForegroundWindow(form->Handle());
+    SetFocus(form->edKapacitet);
+    const auto framed = [this] {
+        std::vector<HWND> buttons;
+        for (HWND button : {form->btnCalculate, form->btnClose}) {
+            if ((GetWindowLongPtrA(button, GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON) {
+                buttons.push_back(button);
+            }
+        }
+        return buttons;
+    };
+    EXPECT_EQ(std::vector<HWND>{form->btnCalculate}, framed());
+    struct Step {
+        HWND focus;
+        HWND framed;
+    };
+    const Step byTab[] = {
+        {form->edDiameter, form->btnCalculate}, {form->btnCalculate, form->btnCalculate},
+        {form->btnClose, form->btnClose},       {form->lbMain, form->btnCalculate},
+        {form->lbDetail, form->btnCalculate},   {form->cbLanguage, form->btnCalculate},
+        {form->edKapacitet, form->btnCalculate},
+    };
+    for (const Step& step : byTab) {
+        ASSERT_TRUE(Key(GetFocus(), WM_KEYDOWN, VK_TAB));
+        ASSERT_EQ(step.focus, GetFocus()) << ClassOf(GetFocus());
+        EXPECT_EQ(std::vector<HWND>{step.framed}, framed()) << ClassOf(step.focus);
+    }
+    // Moved without the dialog keyboard, as a click moves it.
+    const Step bySetFocus[] = {
+        {form->btnClose, form->btnClose},
+        {form->edDiameter, form->btnCalculate},
+        {form->btnClose, form->btnClose},
+        {form->btnCalculate, form->btnCalculate},
+        {form->lbMain, form->btnCalculate},
+    };
+    for (const Step& step : bySetFocus) {
+        SetFocus(step.focus);
+        ASSERT_EQ(step.focus, GetFocus()) << ClassOf(step.focus);
+        EXPECT_EQ(std::vector<HWND>{step.framed}, framed()) << ClassOf(step.focus);
+    }
+    // The frame is only shown where the focus is: Enter on an edit still
+    // calculates after the focus has been on Exit.
+    SetFocus(form->edKapacitet);
+    EXPECT_TRUE(Key(form->edKapacitet, WM_KEYDOWN, VK_RETURN));
+    EXPECT_EQ(30u, Items(form->lbMain).size());
+    EXPECT_NE(nullptr, form->Handle());
+}
+
 // Every way of closing reaches the close query: Escape and Alt+X press Exit,
 // Close on the window menu and the title bar's button (or Alt+F4) arrive as
 // SC_CLOSE and WM_CLOSE.
