@@ -102,7 +102,12 @@ std::optional<std::vector<windrake::SpoolLayer>> ReadLayers(const Arguments& arg
                 message = bad.Message();
             }
         }
-        std::fprintf(stderr, "Layer %zu: %s\n", i + 1, windrake::ErrorReportText(message).c_str());
+        std::string report = "Layer ";
+        report += std::to_string(i + 1);
+        report += ": ";
+        report += windrake::ErrorReportText(message);
+        report += '\n';
+        std::fputs(report.c_str(), stderr);
         return std::nullopt;
     }
     return layers;
