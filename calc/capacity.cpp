@@ -22,7 +22,7 @@ Extended LayerShare(const SpoolLayer& layer, Extended p) {
 // which are known to fit. The spool is over-full when the layers, as line of
 // the rated diameter, need more than the rated capacity; that compares the
 // two directly, so layers that exactly fill the spool leave a table of
-// zeros whichever way D0²'s rounding to double went.
+// zeros rather than an error, whichever way D0²'s rounding to double went.
 class Spool {
 public:
     Spool(double D0, double C0, SpoolLayers layers)

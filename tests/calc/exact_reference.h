@@ -113,10 +113,14 @@ public:
 
     Natural ShiftedRight(int bits) const {
         Natural shifted;
-        for (int i = BitLength(); i-- > bits;) {
-            shifted = shifted.ShiftedLeft(1);
-            if (Bit(i)) shifted = shifted + Natural(1);
+        const auto skip = static_cast<std::size_t>(bits / 32);
+        const int within = bits % 32;
+        for (std::size_t i = skip; i < limbs_.size(); ++i) {
+            std::uint64_t v = limbs_[i] >> within;
+            if (within != 0) v |= (Limb(i + 1) << (32 - within)) & 0xFFFFFFFFu;
+            shifted.limbs_.push_back(static_cast<std::uint32_t>(v));
         }
+        shifted.Trim();
         return shifted;
     }
     bool AnyBitBelow(int i) const {
@@ -131,20 +135,30 @@ public:
     friend void DivMod(const Natural& a, const Natural& b, Natural& quotient, Natural& rest) {
         if (b.IsZero()) throw std::domain_error("division by zero");
         quotient = Natural();
+        quotient.limbs_.assign(a.limbs_.size(), 0);
         rest = Natural();
         for (int i = a.BitLength(); i-- > 0;) {
-            rest = rest.ShiftedLeft(1);
-            if (a.Bit(i)) rest = rest + Natural(1);
-            quotient = quotient.ShiftedLeft(1);
+            rest.DoubleAndAdd(a.Bit(i));
             if (Compare(rest, b) >= 0) {
                 rest = rest - b;
-                quotient = quotient + Natural(1);
+                quotient.limbs_[static_cast<std::size_t>(i / 32)] |= std::uint32_t{1} << (i % 32);
             }
         }
+        quotient.Trim();
     }
 
 private:
     std::uint64_t Limb(std::size_t i) const { return i < limbs_.size() ? limbs_[i] : 0; }
+    // *this = 2 × *this + bit, in place.
+    void DoubleAndAdd(bool bit) {
+        std::uint32_t carry = bit ? 1u : 0u;
+        for (std::uint32_t& limb : limbs_) {
+            const std::uint32_t top = limb >> 31;
+            limb = (limb << 1) | carry;
+            carry = top;
+        }
+        if (carry != 0) limbs_.push_back(carry);
+    }
     void Trim() {
         while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
     }
