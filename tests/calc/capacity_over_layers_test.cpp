@@ -288,9 +288,11 @@ TEST(BoundaryTexts, DecimalTextsAreTheDoublesMeant) {
 // must equal the reference, and so must the decision that the spool is
 // over-full.
 TEST(Reference, SweepOfTypicalSpools) {
+    // mt19937's numbers are the same in every standard library; its
+    // distributions are not, so the draw is taken modulo the range.
     std::mt19937 random(20261214);
     const auto between = [&](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random);
+        return low + static_cast<int>(random() % static_cast<std::uint32_t>(high - low + 1));
     };
     const auto hundredths = [](int h) {
         const std::string digits = std::to_string(100 + h % 100);
