@@ -126,6 +126,7 @@ inline Extended Checked(Extended result, Extended a, Extended b) {
 }
 
 inline Extended Add(Extended a, Extended b) { return Checked(a + b, a, b); }
+inline Extended Sub(Extended a, Extended b) { return Checked(a - b, a, b); }
 inline Extended Mul(Extended a, Extended b) { return Checked(a * b, a, b); }
 
 inline Extended Div(Extended a, Extended b) {

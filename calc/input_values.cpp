@@ -1,5 +1,7 @@
 #include "calc/input_values.h"
 
+#include <cmath>
+
 #include "calc/number_text.h"
 
 namespace windrake {
@@ -24,6 +26,19 @@ std::optional<SpoolInputs> ParseSpoolInputs(std::string_view capacityText,
     const std::optional<double> capacity = ParseInput(capacityText);
     if (!capacity) return std::nullopt;
     return SpoolInputs{*diameter, *capacity};
+}
+
+SpoolLayer ParseSpoolLayer(std::string_view lengthText, std::string_view diameterText) {
+    // Written so that a NaN would fail too.
+    const std::optional<double> diameter = ParseInput(diameterText);
+    if (!diameter || !(*diameter > 0) || std::isinf(*diameter)) {
+        throw EBadLayer(LayerField::Diameter, diameterText);
+    }
+    const std::optional<double> length = ParseInput(lengthText);
+    if (!length || !(*length >= 0) || std::isinf(*length)) {
+        throw EBadLayer(LayerField::Length, lengthText);
+    }
+    return SpoolLayer{*length, *diameter};
 }
 
 }  // namespace windrake

@@ -1,5 +1,6 @@
 // windrake-table: the capacity tables on the command line, read exactly as the
-// window's Calculate button reads its two texts.
+// window's Calculate button reads its two texts, and optionally of what still
+// fits over line already on the spool.
 
 #include <cstdio>
 #include <optional>
@@ -18,21 +19,31 @@ namespace {
 
 constexpr int kExitParseError = 2;
 constexpr int kExitArithmeticFault = 3;
+constexpr int kExitBadLayer = 4;
+constexpr int kExitOverfullSpool = 5;
 constexpr int kExitUsage = 64;
 
 constexpr const char* kUsage =
-    "Usage: windrake-table CAPACITY DIAMETER [--detail K]\n"
+    "Usage: windrake-table CAPACITY DIAMETER [--detail K] [--layer LENGTH:DIAMETER]...\n"
     "       windrake-table --help | --version\n"
     "\n"
     "Prints how many whole metres of each line diameter fit on a spool that\n"
     "holds CAPACITY metres of DIAMETER millimetres: the main table from 0.05 to\n"
     "1.50 mm, or with --detail K the 0.01 mm rows around main row K (0 to 29).\n"
-    "One row per line: the diameter, a TAB, the capacity.\n";
+    "One row per line: the diameter, a TAB, the capacity.\n"
+    "\n"
+    "Each --layer is line already on the spool, LENGTH metres of DIAMETER mm,\n"
+    "in the order it was wound; the tables then show what still fits.\n"
+    "\n"
+    "Exit status: 0 table printed, 2 a number could not be read, 3 arithmetic\n"
+    "fault, 4 a layer is not LENGTH:DIAMETER with a length of 0 or more and a\n"
+    "diameter above 0, 5 the layers take more than the spool holds, 64 usage.\n";
 
 struct Arguments {
     std::string_view capacity;
     std::string_view diameter;
     std::optional<std::int32_t> detailRow;
+    std::vector<std::string_view> layers;  // LENGTH:DIAMETER, in winding order
 };
 
 // K is a main-row index as the list reports it: plain decimal digits, 0 to 29.
@@ -48,8 +59,8 @@ std::optional<std::int32_t> ParseRowIndex(std::string_view text) {
 }
 
 // The two numbers are positional and may start with "-" (a negative
-// capacity), so only the exact words "--detail", "--help" and "--version" are
-// options.
+// capacity), so only the exact words "--detail", "--layer", "--help" and
+// "--version" are options.
 std::optional<Arguments> ParseArguments(const std::vector<std::string_view>& args) {
     std::vector<std::string_view> positional;
     Arguments parsed{};
@@ -58,6 +69,9 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string_view>& arg
             if (parsed.detailRow || i + 1 == args.size()) return std::nullopt;
             parsed.detailRow = ParseRowIndex(args[++i]);
             if (!parsed.detailRow) return std::nullopt;
+        } else if (args[i] == "--layer") {
+            if (i + 1 == args.size()) return std::nullopt;
+            parsed.layers.push_back(args[++i]);
         } else {
             positional.push_back(args[i]);
         }
@@ -68,6 +82,37 @@ std::optional<Arguments> ParseArguments(const std::vector<std::string_view>& arg
     return parsed;
 }
 
+// A layer that cannot be read ends the run with its own status; EOverflow of
+// a text beyond the double range is left to the caller, as for the inputs.
+std::optional<std::vector<windrake::SpoolLayer>> ReadLayers(const Arguments& args) {
+    std::vector<windrake::SpoolLayer> layers;
+    for (std::size_t i = 0; i < args.layers.size(); ++i) {
+        const std::string_view layer = args.layers[i];
+        std::string message;
+        const std::size_t colon = layer.find(':');
+        if (colon == std::string_view::npos) {
+            message = "'";
+            message += layer;
+            message += "' is not LENGTH:DIAMETER";
+        } else {
+            try {
+                layers.push_back(windrake::ParseSpoolLayer(layer.substr(0, colon), layer.substr(colon + 1)));
+                continue;
+            } catch (const windrake::EBadLayer& bad) {
+                message = bad.Message();
+            }
+        }
+        std::string report = "Layer ";
+        report += std::to_string(i + 1);
+        report += ": ";
+        report += windrake::ErrorReportText(message);
+        report += '\n';
+        std::fputs(report.c_str(), stderr);
+        return std::nullopt;
+    }
+    return layers;
+}
+
 int Run(const Arguments& args) {
     try {
         const auto inputs = windrake::ParseSpoolInputs(args.capacity, args.diameter);
@@ -75,10 +120,12 @@ int Run(const Arguments& args) {
             std::fputs("Error in the diameter or capacity value!\n", stderr);
             return kExitParseError;
         }
+        const auto layers = ReadLayers(args);
+        if (!layers) return kExitBadLayer;
         const std::vector<windrake::CapacityRow> rows =
-            args.detailRow
-                ? windrake::BuildDetailRows(*args.detailRow, inputs->diameter, inputs->capacity)
-                : windrake::BuildMainRows(inputs->diameter, inputs->capacity);
+            args.detailRow ? windrake::BuildDetailRows(*args.detailRow, inputs->diameter,
+                                                       inputs->capacity, *layers)
+                           : windrake::BuildMainRows(inputs->diameter, inputs->capacity, *layers);
         std::string out;
         for (const auto& row : rows) {
             out += windrake::RowText(row);
@@ -89,6 +136,9 @@ int Run(const Arguments& args) {
     } catch (const windrake::EMathError& fault) {
         std::fprintf(stderr, "%s\n", windrake::ErrorReportText(fault.Message()).c_str());
         return kExitArithmeticFault;
+    } catch (const windrake::EOverfullSpool& overfull) {
+        std::fprintf(stderr, "%s\n", windrake::ErrorReportText(overfull.Message()).c_str());
+        return kExitOverfullSpool;
     }
 }
 

@@ -9,8 +9,11 @@
 // 0.01 mm steps; a detail row at a main row's diameter shows the same
 // capacity; capacities never grow with the diameter for a positive
 // capacity, nor shrink for a negative one; a row's text is its label, TAB,
-// its capacity.
+// its capacity. On a spool whose capacity is not negative and whose rated
+// diameter is not 0, a layer of no length changes nothing: the same rows, or
+// the same fault.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +25,7 @@
 #include "calc/capacity.h"
 #include "calc/errors.h"
 #include "calc/input_values.h"
+#include "calc/spool_layer.h"
 #include "fuzz_support.h"
 
 namespace windrake::fuzz {
@@ -51,6 +55,31 @@ void CheckRows(const std::vector<CapacityRow>& rows, std::int64_t first, std::in
     }
 }
 
+// The rows' texts, or the fault that ended the table.
+template <typename Table>
+std::string TableOrFault(Table table) {
+    try {
+        std::string text;
+        for (const CapacityRow& row : table()) text += RowText(row) + "\n";
+        return text;
+    } catch (const EMathError& fault) {
+        return std::string("fault: ") + fault.what();
+    }
+}
+
+void CheckEmptyLayer(std::int32_t k, double D0, double C0) {
+    if (!(C0 >= 0) || D0 == 0) return;
+    // of the rated line itself where that is a possible layer
+    const SpoolLayer layer{0.0, std::isfinite(D0) && D0 > 0 ? D0 : 0.4};
+    const SpoolLayers one(&layer, 1);
+    Require(TableOrFault([&] { return BuildMainRows(D0, C0, one); }) ==
+                TableOrFault([&] { return BuildMainRows(D0, C0); }),
+            "main table: a layer of no length changes nothing");
+    Require(TableOrFault([&] { return BuildDetailRows(k, D0, C0, one); }) ==
+                TableOrFault([&] { return BuildDetailRows(k, D0, C0); }),
+            "detail table: a layer of no length changes nothing");
+}
+
 void CheckTables(std::int32_t k, std::string_view capacityText, std::string_view diameterText) {
     std::optional<SpoolInputs> inputs;
     try {
@@ -61,6 +90,7 @@ void CheckTables(std::int32_t k, std::string_view capacityText, std::string_view
     if (!inputs) return;
     const double D0 = inputs->diameter;
     const double C0 = inputs->capacity;
+    CheckEmptyLayer(k, D0, C0);
 
     std::optional<std::vector<CapacityRow>> main;
     try {

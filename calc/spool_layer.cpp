@@ -1,0 +1,51 @@
+#include "calc/spool_layer.h"
+
+#include <limits>
+
+#include "calc/number_text.h"
+
+namespace windrake {
+
+namespace {
+
+std::string BadLayerMessage(LayerField field, std::string_view text) {
+    std::string message = field == LayerField::Length ? "The layer length '" : "The layer diameter '";
+    message += text;
+    message += field == LayerField::Length ? "' is not a number of metres, 0 or more"
+                                           : "' is not a number of millimetres above 0";
+    return message;
+}
+
+// Rounded up, so that the figure never understates what the layers take; v
+// is finite and 0 or more.
+std::string WholeMetresRoundedUp(Extended v) {
+    constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+    if (v <= Extended(kLargest)) {
+        const std::int64_t whole = TruncToInt64(v);
+        return FormatInteger(Extended(whole) < v ? whole + 1 : whole);
+    }
+    // Above 2^63 - 1 every extended value is whole except 2^63 - 0.5, whose
+    // next whole number is 2^63.
+    const Extended twoTo63 = Extended(9223372036854775808.0);
+    return FormatFixed(v < twoTo63 ? twoTo63 : v, 0);
+}
+
+std::string OverfullMessage(const std::string& neededMetres) {
+    std::string message = "The layers need ";
+    message += neededMetres;
+    message += " m of the rated line, more than the spool holds";
+    return message;
+}
+
+}  // namespace
+
+EBadLayer::EBadLayer(LayerField field, std::string_view text)
+    : Exception(BadLayerMessage(field, text)), field_(field), text_(text) {}
+
+EOverfullSpool::EOverfullSpool(Extended ratedLineNeeded)
+    : EOverfullSpool(WholeMetresRoundedUp(ratedLineNeeded)) {}
+
+EOverfullSpool::EOverfullSpool(std::string neededMetres)
+    : Exception(OverfullMessage(neededMetres)), neededMetres_(std::move(neededMetres)) {}
+
+}  // namespace windrake
