@@ -29,6 +29,9 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # target's C and C++ libraries), the user-mode emulator and GoogleTest's
 # sources to compile for ARM64.
 ARM64_TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user googletest)
+# The WebAssembly build and its tests under node: emscripten (with the acorn
+# its optimiser needs), node, and GoogleTest's sources to compile for it.
+WEB_CORE_PACKAGES=(emscripten nodejs node-acorn googletest)
 
 ensure_packages() {
     local missing=() pkg
