@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "calc/extended.h"
+#include "calc/narrowed_real.h"
 #include "calc/number_text.h"
 #include "settings/setting_errors.h"
 
@@ -45,6 +45,12 @@ std::int32_t IntegerValue(const SettingDescriptor& descriptor) {
     }
 }
 
+template <typename Real>
+bool StoreNarrowed(const SettingDescriptor& descriptor, const NarrowedReal<Real>& parsed) {
+    if (parsed.value) Save(descriptor.Variable, *parsed.value);
+    return parsed.accepted;
+}
+
 // The parsed 32 bits go in as their low bytes, with no range check.
 bool StoreInteger(const SettingDescriptor& descriptor, std::string_view text) {
     std::string withMark;
@@ -64,21 +70,13 @@ bool StoreInteger(const SettingDescriptor& descriptor, std::string_view text) {
     return parsed.errorPos == 0;
 }
 
-// The value is narrowed before the error position is looked at. A value the
-// variable cannot hold counts as a text that does not parse; the variable is
-// then left as it was.
+// A value the variable cannot hold counts as a text that does not parse; the
+// variable is then left as it was, and the setting is written back over.
 bool StoreReal(const SettingDescriptor& descriptor, std::string_view text) {
-    try {
-        const RealParse parsed = ParseReal(text);
-        if (KindOf(descriptor) == ikFloat32) {
-            Save(descriptor.Variable, extended::ToFloat(parsed.value));
-        } else {
-            Save(descriptor.Variable, extended::ToDouble(parsed.value));
-        }
-        return parsed.errorPos == 0;
-    } catch (const EMathError&) {
-        return false;
+    if (KindOf(descriptor) == ikFloat32) {
+        return StoreNarrowed(descriptor, ParseNarrowed<float>(text, BeyondRange::Rejected));
     }
+    return StoreNarrowed(descriptor, ParseNarrowed<double>(text, BeyondRange::Rejected));
 }
 
 bool IsTrueWord(std::string_view text) {
