@@ -6,11 +6,9 @@
 
 #include <windows.h>
 
-namespace windrake::win32 {
+#include "window/modal_result.h"
 
-// The results of the box's modal showing.
-inline constexpr int kModalResultOk = 1;
-inline constexpr int kModalResultCancel = 2;
+namespace windrake::win32 {
 
 class TAboutBox {
 public:
