@@ -1,7 +1,8 @@
-// The writers of number texts. Values are first reduced to a decimal digit
-// string (ExpandDigits, or 17 decimals below 10) and that string is rounded
-// half away from zero; the result can differ from rounding the exact value,
-// and that difference is part of the stored format.
+// The writers of number texts. A finite value is first reduced to a decimal
+// digit string, its 18 or 19 significant digits (in FormatFixed, below 10,
+// the value to 17 decimals), and that string is rounded half away from
+// zero at the last digit kept; the result can differ from rounding the exact
+// value, and that difference is part of the stored format.
 
 #include <algorithm>
 #include <charconv>
