@@ -5,9 +5,11 @@
 # fonts-liberation: the Arial-metric face that stands in for the window's
 # design font, so the captions fit their designed places.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
-# desktop-file-utils: checks the installed menu entry.
+# desktop-file-utils: checks the installed menu entry. python3: checks the
+# links of README.md and docs/.
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
-               xvfb xauth xdotool openbox x11-apps x11-utils imagemagick desktop-file-utils)
+               xvfb xauth xdotool openbox x11-apps x11-utils imagemagick desktop-file-utils
+               python3)
 # The Debian package and its checks: CPack's DEB generator finds the
 # dependencies with dpkg-shlibdeps (dpkg-dev) on the files that `file` calls
 # executables; lintian, appstreamcli (appstream), desktop-file-validate and
