@@ -60,13 +60,11 @@ double RowDiameter(std::int64_t h) {
 }
 
 std::string RowLabel(std::int64_t h) {
-    std::string label = h < 0 ? "-" : "";
-    const std::uint64_t magnitude =
-        h < 0 ? 0 - static_cast<std::uint64_t>(h) : static_cast<std::uint64_t>(h);
-    label += std::to_string(magnitude / 100);
+    const auto hundredths = static_cast<std::uint64_t>(h);
+    std::string label = std::to_string(hundredths / 100);
     label += '.';
-    label += static_cast<char>('0' + magnitude / 10 % 10);
-    label += static_cast<char>('0' + magnitude % 10);
+    label += static_cast<char>('0' + hundredths / 10 % 10);
+    label += static_cast<char>('0' + hundredths % 10);
     return label;
 }
 

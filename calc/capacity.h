@@ -46,6 +46,7 @@ std::vector<CapacityRow> BuildDetailRows(std::int32_t k, double D0, double C0,
 
 // The double nearest to h ÷ 100, as both tables use it.
 double RowDiameter(std::int64_t h);
+// h ÷ 100 with two decimals, "0.05" for 5; every row has h ≥ 1.
 std::string RowLabel(std::int64_t h);
 
 }  // namespace windrake

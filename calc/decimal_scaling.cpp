@@ -18,11 +18,11 @@ Extended ScaleByPowerOfTen(Extended v, std::int32_t n) {
     const auto apply = [divide](Extended x, Extended factor) {
         return divide ? extended::Div(x, factor) : extended::Mul(x, factor);
     };
-    v = apply(v, kTenToSmall[static_cast<std::size_t>(m % 32)]);
-    if (const std::int32_t j = (m / 32) % 16; j != 0) {
+    v = apply(v, kTenToSmall[static_cast<std::size_t>(m % kMediumPowerStep)]);
+    if (const std::int32_t j = (m / kMediumPowerStep) % 16; j != 0) {
         v = apply(v, kTenToMedium[static_cast<std::size_t>(j)]);
     }
-    if (const std::int32_t k = m / 512; k != 0) {
+    if (const std::int32_t k = m / kLargePowerStep; k != 0) {
         v = apply(v, kTenToLarge[static_cast<std::size_t>(k)]);
     }
     return v;

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <tuple>
 
 #include "calc/extended.h"
 #include "calc/power_of_ten.h"
@@ -18,6 +19,15 @@ namespace windrake {
 // Scaling by 10^n for |n| at or beyond this limit ends at +infinity or +0
 // whatever the value; the parser caps its exponents here.
 inline constexpr std::int32_t kScaleLimit = 5120;
+
+// ScaleByPowerOfTen takes |n| below the limit as n mod 32, then
+// 32 · ((n div 32) mod 16), then 512 · (n div 512): each piece must be in its
+// table, the last up to 512 · 9.
+inline constexpr std::int32_t kMediumPowerStep = 32;
+inline constexpr std::int32_t kLargePowerStep = 512;
+static_assert(std::tuple_size_v<decltype(kTenToSmall)> == kMediumPowerStep);
+static_assert(std::tuple_size_v<decltype(kTenToMedium)> * kMediumPowerStep == kLargePowerStep);
+static_assert(std::tuple_size_v<decltype(kTenToLarge)> * kLargePowerStep == kScaleLimit);
 
 // v × 10^n with at most three roundings by tabulated constants. n ≥ 5120
 // gives +infinity and n ≤ −5120 gives +0, whatever v is; EOverflow for a
@@ -97,6 +107,10 @@ struct IntegerExpansion {
     int count;        // digits of n: 18 or 19
     int exponent;     // decimal exponent of the first digit
 };
+
+// The largest decimal step ExpandToInteger takes, from the smallest
+// subnormal's binary exponent, stays below the scaling limit.
+static_assert(((16445 * 19728) >> 16) + 1 < kScaleLimit);
 
 [[gnu::always_inline]] inline IntegerExpansion ExpandToInteger(Extended m) {
     // 19728 / 65536 lies just below log10(2), so k never overshoots and m

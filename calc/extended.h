@@ -20,13 +20,10 @@
 #include "calc/bit_cast.h"
 #include "calc/errors.h"
 #include "calc/soft_extended.h"
+#include "calc/x87.h"
 
 #ifndef WINDRAKE_SOFT_EXTENDED
-#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__) && __LDBL_MANT_DIG__ == 64
-#define WINDRAKE_SOFT_EXTENDED 0
-#else
-#define WINDRAKE_SOFT_EXTENDED 1
-#endif
+#define WINDRAKE_SOFT_EXTENDED (!WINDRAKE_HAS_X87)
 #endif
 
 namespace windrake {
@@ -73,41 +70,17 @@ inline bool IsNaN(Extended v) { return std::isnan(v); }
 inline bool SignBit(Extended v) { return std::signbit(v); }
 inline Extended Abs(Extended v) { return std::fabs(v); }
 
-inline ExtendedBits ToBits(Extended v) {
-    ExtendedBits bits{};
-    std::memcpy(&bits.significand, &v, sizeof bits.significand);
-    std::memcpy(&bits.signExponent, reinterpret_cast<const unsigned char*>(&v) + 8,
-                sizeof bits.signExponent);
-    return bits;
-}
+inline ExtendedBits ToBits(Extended v) { return x87::ToBits(v); }
+constexpr Extended FromBits(ExtendedBits bits) { return x87::FromBits(bits); }
 
-constexpr Extended FromBits(ExtendedBits bits) {
-    struct Layout {
-        std::uint64_t significand;
-        std::uint16_t signExponent;
-        std::uint16_t padding[sizeof(Extended) / 2 - 5];
-    };
-    return BitCast<Extended>(Layout{bits.significand, bits.signExponent, {}});
-}
-
-// Taken in the floating-point registers rather than through the value's
-// bytes; the unit normalises subnormal values itself.
-inline int BinaryExponent(Extended m) {
-    Extended significand;
-    Extended exponent;
-    __asm__("fxtract" : "=t"(significand), "=u"(exponent) : "0"(m));
-    (void)significand;
-    std::int32_t e = 0;
-    __asm__("fistpl %0" : "=m"(e) : "t"(exponent) : "st");
-    return e;
-}
+// The power-of-two exponent e with 2^e ≤ |m| < 2^(e+1) of a finite nonzero
+// m, subnormal values included.
+inline int BinaryExponent(Extended m) { return x87::BinaryExponent(m); }
 
 // In the current rounding mode, which is to nearest with ties to even
 // everywhere outside TruncToInt64.
 inline std::uint64_t RoundToInteger(Extended x) {
-    std::int64_t n = 0;
-    __asm__("fistpll %0" : "=m"(n) : "t"(x) : "st");
-    return static_cast<std::uint64_t>(n);
+    return static_cast<std::uint64_t>(x87::RoundToInt64(x));
 }
 
 #endif

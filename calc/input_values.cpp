@@ -2,19 +2,16 @@
 
 #include <cmath>
 
-#include "calc/number_text.h"
+#include "calc/narrowed_real.h"
 
 namespace windrake {
 
 namespace {
 
-// Narrowing comes before the test of the error position, so a text whose
-// value lies beyond the double range is an overflow even where it failed.
 std::optional<double> ParseInput(std::string_view text) {
-    const RealParse parsed = ParseReal(text);
-    const double value = extended::ToDouble(parsed.value);
-    if (parsed.errorPos != 0) return std::nullopt;
-    return value;
+    const NarrowedReal<double> parsed = ParseNarrowed<double>(text, BeyondRange::Fault);
+    if (!parsed.accepted) return std::nullopt;
+    return parsed.value;
 }
 
 }  // namespace

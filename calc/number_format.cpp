@@ -1,7 +1,8 @@
-// The writers of number texts. Values are first reduced to a decimal digit
-// string (ExpandDigits, or 17 decimals below 10) and that string is rounded
-// half away from zero; the result can differ from rounding the exact value,
-// and that difference is part of the stored format.
+// The writers of number texts. A finite value is first reduced to a decimal
+// digit string, its 18 or 19 significant digits (in FormatFixed, below 10,
+// the value to 17 decimals), and that string is rounded half away from
+// zero at the last digit kept; the result can differ from rounding the exact
+// value, and that difference is part of the stored format.
 
 #include <algorithm>
 #include <charconv>
@@ -10,6 +11,7 @@
 #include "calc/decimal_scaling.h"
 #include "calc/number_text.h"
 #include "calc/power_of_ten.h"
+#include "calc/wide_integer.h"
 
 namespace windrake {
 
@@ -110,11 +112,6 @@ std::uint64_t KeptDigits(std::uint64_t n, int dropped) {
     }
 }
 
-// The characters of a text packed into one integer, the first in the lowest
-// byte, so that a short text is assembled in registers and stored once:
-// bytes written in pieces and read back as one would wait for the pieces.
-__extension__ typedef unsigned __int128 PackedText;
-
 // FormatFixed when the rounding falls inside the digits of the integer n
 // (`count` digits with leading zeros, `integerDigits` of them before the
 // point, count > integerDigits + d): the kept digits as one integer, so the
@@ -124,27 +121,32 @@ std::string FixedFromInteger(bool negative, std::uint64_t n, int count, int inte
     const int keptCount = integerDigits + d;
     const std::uint64_t kept = KeptDigits(n, count - keptCount);
     // A carry through all nines adds a leading "1".
-    const bool carried = kept >= kTenToInteger[static_cast<std::size_t>(keptCount)];
-    const int width = keptCount + (carried ? 1 : 0);
+    const int width =
+        keptCount + (kept >= kTenToInteger[static_cast<std::size_t>(keptCount)] ? 1 : 0);
     const int integerWidth = width - d;
 
     std::string out(15, '\0');
     if (width <= 8) {
-        const PackedText digits =
+        // The characters packed into one integer, the first in the lowest
+        // byte, so that a short text is assembled in registers and stored
+        // once: bytes written in pieces and read back as one would wait for
+        // the pieces.
+        const std::uint64_t digits =
             decimal::EightDigitsText(static_cast<std::uint32_t>(kept)) >> (8 * (8 - width));
-        PackedText text = digits;
+        wide::U128 text{0, digits};
         if (d > 0) {
-            const PackedText integerMask = (PackedText{1} << (8 * integerWidth)) - 1;
-            text = (digits & integerMask) | (PackedText{'.'} << (8 * integerWidth)) |
-                   ((digits & ~integerMask) << 8);
+            // Here the integer part has at most seven digits.
+            const std::uint64_t integerMask = (std::uint64_t{1} << (8 * integerWidth)) - 1;
+            text = wide::Or({0, (digits & integerMask) | (std::uint64_t{'.'} << (8 * integerWidth))},
+                            wide::ShiftLeft({0, digits & ~integerMask}, 8));
         }
-        if (negative) text = (text << 8) | PackedText{'-'};
+        if (negative) text = wide::Or(wide::ShiftLeft(text, 8), {0, '-'});
         const std::size_t length =
             static_cast<std::size_t>(width + (d > 0 ? 1 : 0) + (negative ? 1 : 0));
         // At most ten characters: two overlapping words, stored straight
         // into the result, then cut to length.
-        const auto low = static_cast<std::uint64_t>(text);
-        const auto high = static_cast<std::uint64_t>(text >> 56);
+        const std::uint64_t low = text.low;
+        const std::uint64_t high = wide::ShiftRight(text, 56).low;
         std::memcpy(out.data(), &low, 8);
         std::memcpy(out.data() + 7, &high, 8);
         out.resize(length);

@@ -1,6 +1,14 @@
 // Each constant is the power of ten rounded to nearest at a 64-bit
 // significand, written as its exact significand and binary exponent so that no
 // compiler's decimal conversion stands between the table and the arithmetic.
+//
+// The tables are long enough for every scaling the parser and the formatters
+// ask for: the parser caps its scale below kScaleLimit (5120), and the
+// formatters' steps come from binary exponents, at most 4951 in decimal.
+// 5119 is 31 + 32 · 15 + 512 · 9, the largest entry of each table; from 5120
+// on the result is infinity or zero by rule, so 10^(512 · 10) is never
+// needed (it lies beyond the extended range anyway). The static_asserts of
+// calc/decimal_scaling.h tie the three lengths to the limit.
 
 #include "calc/power_of_ten.h"
 

@@ -1,7 +1,7 @@
 #pragma once
-// 128-bit unsigned integers for the software extended type: the exact
-// product of two 64-bit significands and the division of a 128-bit
-// numerator by a 64-bit divisor. Where the compiler has unsigned __int128
+// 128-bit unsigned integers for the software extended type and the number
+// writers: the exact product of two 64-bit significands, the division of a
+// 128-bit numerator by a 64-bit divisor, shifts and the like. Where the compiler has unsigned __int128
 // these are its instructions; otherwise (or with
 // WINDRAKE_PORTABLE_WIDE_INTEGER defined) 32-bit limbs. Both forms are always
 // compiled, so that each can be checked against the other.
@@ -115,6 +115,14 @@ constexpr U128 ShiftLeft(U128 v, int n) {  // 0 ≤ n < 128
     if (n >= 64) return {v.low << (n - 64), 0};
     return {(v.high << n) | (v.low >> (64 - n)), v.low << n};
 }
+
+constexpr U128 ShiftRight(U128 v, int n) {  // 0 ≤ n < 128
+    if (n == 0) return v;
+    if (n >= 64) return {0, v.high >> (n - 64)};
+    return {v.high >> n, (v.high << (64 - n)) | (v.low >> n)};
+}
+
+constexpr U128 Or(U128 a, U128 b) { return {a.high | b.high, a.low | b.low}; }
 
 // v >> n with every bit shifted out folded into bit 0 (sticky), n ≥ 0.
 constexpr U128 ShiftRightSticky(U128 v, int n) {

@@ -13,11 +13,14 @@
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/input_values.h"
+#include "window/language_table.h"
 #include "windrake/version.h"
 
 namespace {
 
 constexpr int kExitParseError = 2;
+// The window's message for the same fault, in English.
+constexpr std::string_view kParseErrorText = windrake::window::kLanguageTable.errorText.english;
 constexpr int kExitArithmeticFault = 3;
 constexpr int kExitBadLayer = 4;
 constexpr int kExitOverfullSpool = 5;
@@ -117,7 +120,8 @@ int Run(const Arguments& args) {
     try {
         const auto inputs = windrake::ParseSpoolInputs(args.capacity, args.diameter);
         if (!inputs) {
-            std::fputs("Error in the diameter or capacity value!\n", stderr);
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(kParseErrorText.size()),
+                         kParseErrorText.data());
             return kExitParseError;
         }
         const auto layers = ReadLayers(args);

@@ -91,14 +91,14 @@ TAboutBox::TAboutBox(QWidget* owner)
     Place(OKButton, "OKButton", design::OKButton);
     OKButton->setDefault(true);
     OKButton->setFocus(Qt::OtherFocusReason);
-    connect(OKButton, &QPushButton::clicked, this, [this] { done(kModalResultOk); });
+    connect(OKButton, &QPushButton::clicked, this, [this] { done(window::kModalResultOk); });
 }
 
 TAboutBox::~TAboutBox() {
     if (AboutBox == this) AboutBox = nullptr;
 }
 
-void TAboutBox::reject() { done(kModalResultCancel); }
+void TAboutBox::reject() { done(window::kModalResultCancel); }
 
 void TAboutBox::setVisible(bool visible) {
     if (visible && !isVisible()) CentreOverOwner();

@@ -5,16 +5,14 @@
 
 #include <QDialog>
 
+#include "window/modal_result.h"
+
 class QLabel;
 class QPushButton;
 
 namespace windrake::qt {
 
 class BevelPanel;
-
-// The results of the box's modal showing.
-inline constexpr int kModalResultOk = 1;
-inline constexpr int kModalResultCancel = 2;
 
 class TAboutBox : public QDialog {
     Q_OBJECT

@@ -68,8 +68,14 @@ public:
             case window::TextControl::edKapacitet: return form_.edKapacitet->text().toStdString();
             case window::TextControl::edDiameter: return form_.edDiameter->text().toStdString();
             case window::TextControl::btnCalculate: return form_.btnCalculate->text().toStdString();
-            default: return form_.btnClose->text().toStdString();
+            case window::TextControl::btnClose: return form_.btnClose->text().toStdString();
+            case window::TextControl::lbCapacity:
+            case window::TextControl::lbDiameter:
+            case window::TextControl::lbDiamCapa1:
+            case window::TextControl::lbDiamCapa2:
+            case window::TextControl::lbLanguage: break;  // the labels, above
         }
+        return {};
     }
 
     void SetText(window::TextControl control, std::string_view text) override {
@@ -81,7 +87,12 @@ public:
             case window::TextControl::edKapacitet: form_.edKapacitet->setText(QText(text)); break;
             case window::TextControl::edDiameter: form_.edDiameter->setText(QText(text)); break;
             case window::TextControl::btnCalculate: form_.btnCalculate->setText(QText(text)); break;
-            default: form_.btnClose->setText(QText(text)); break;
+            case window::TextControl::btnClose: form_.btnClose->setText(QText(text)); break;
+            case window::TextControl::lbCapacity:
+            case window::TextControl::lbDiameter:
+            case window::TextControl::lbDiamCapa1:
+            case window::TextControl::lbDiamCapa2:
+            case window::TextControl::lbLanguage: break;  // the labels, above
         }
     }
 
@@ -119,8 +130,12 @@ private:
             case window::TextControl::lbDiamCapa1: return form_.lbDiamCapa1;
             case window::TextControl::lbDiamCapa2: return form_.lbDiamCapa2;
             case window::TextControl::lbLanguage: return form_.lbLanguage;
-            default: return nullptr;
+            case window::TextControl::edKapacitet:
+            case window::TextControl::edDiameter:
+            case window::TextControl::btnCalculate:
+            case window::TextControl::btnClose: return nullptr;
         }
+        return nullptr;
     }
     ListBox& List(window::ListControl list) const {
         return list == window::ListControl::lbMain ? *form_.lbMain : *form_.lbDetail;

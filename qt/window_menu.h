@@ -1,8 +1,8 @@
 #pragma once
-// A window's window menu (the system menu) and the platform's own handling of
+// A window's window menu and the platform's own handling of
 // its standard commands: the one place that knows where the entries live.
 //
-// On Windows the program uses the real system menu instead (win32/:
+// On Windows the program uses the system's own window menu instead (win32/:
 // GetSystemMenu(handle, FALSE), InsertMenuItemA by position, the command
 // arriving as WM_SYSCOMMAND and the standard ones passed to DefWindowProc).
 // On Linux the desktop owns the title-bar menu and a program cannot add to

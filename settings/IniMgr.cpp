@@ -8,6 +8,7 @@
 #include "settings/registry_storage.h"
 #include "settings/setting_errors.h"
 #include "settings/setting_text.h"
+#include "settings/setting_transfer.h"
 #include "settings/win32_api.h"
 
 namespace windrake::IniMgr {

@@ -120,12 +120,4 @@ RegistryRootKey RegistryRoot();  // meaningful once a registry base is set
 const SettingDescriptor* KeptSettings();  // head; declaration order
 bool SettingsSaved();
 
-// Routines the storages share, open to tests.
-bool ReadSetting(SettingDescriptor& descriptor);
-void WriteSetting(const SettingDescriptor& descriptor);
-// ERangeError for a character buffer or short text of Length 65535.
-std::uint16_t SettingSize(const SettingDescriptor& descriptor);
-// count from 1 to 4, else ERangeError.
-std::string FormatHex(const void* bytes, int count);
-
 }  // namespace windrake::IniMgr

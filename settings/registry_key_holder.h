@@ -19,12 +19,6 @@ public:
     // Where an opening call leaves the key.
     PHKEY Out() { return &key_; }
     HKEY Get() const { return key_; }
-    // Hands the key over without closing it.
-    HKEY Release() {
-        const HKEY key = key_;
-        key_ = nullptr;
-        return key;
-    }
 
 private:
     HKEY key_ = nullptr;

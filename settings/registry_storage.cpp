@@ -18,6 +18,7 @@
 
 #include "calc/number_text.h"
 #include "settings/registry_key_holder.h"
+#include "settings/setting_kinds.h"
 #include "settings/setting_text.h"
 
 namespace windrake::IniMgr {
@@ -132,7 +133,8 @@ void WriteLegacy(const std::string& path, const char* text) {
 DWORD DwordOf(const SettingDescriptor& descriptor, const char* text) {
     if (!IsHexInteger(descriptor)) return static_cast<DWORD>(StrictInteger(text));
     const std::int32_t pattern = StrictInteger(std::string("$") + text);
-    if ((descriptor.KindFlags & kKindMask) == ikInt8) {
+    const KindTraits& traits = TraitsOf(descriptor.KindFlags);
+    if (traits.isSigned && traits.size == 1) {
         return static_cast<DWORD>(static_cast<std::int32_t>(static_cast<std::int8_t>(pattern)));
     }
     return static_cast<DWORD>(pattern);
@@ -174,9 +176,7 @@ std::string BuildKeyPath(const SettingDescriptor& descriptor) {
     return path;
 }
 
-DWORD RegistryValueType(std::uint16_t kind) {
-    return IsIntegerKind(kind) || kind == ikBool32 || kind == ikBool8 ? REG_DWORD : REG_SZ;
-}
+DWORD RegistryValueType(std::uint16_t kind) { return TraitsOf(kind).registryType; }
 
 std::optional<std::string> ReadRegistryValue(const SettingDescriptor& descriptor, DWORD capacity) {
     const std::string path = BuildKeyPath(descriptor);

@@ -12,6 +12,13 @@
 
 namespace windrake::IniMgr {
 
+// The variable's bytes. ERangeError for a character buffer or short text of
+// Length 65535.
+std::uint16_t SettingSize(const SettingDescriptor& descriptor);
+// The bytes as hex digits, the last byte first; count from 1 to 4, else
+// ERangeError.
+std::string FormatHex(const void* bytes, int count);
+
 bool IsKnownKind(std::uint16_t kind);
 bool IsIntegerKind(std::uint16_t kind);
 

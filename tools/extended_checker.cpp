@@ -23,19 +23,20 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "calc/bit_cast.h"
 #include "calc/soft_extended.h"
+#include "calc/x87.h"
 
 namespace {
 
 using windrake::ExtendedBits;
 using windrake::SoftExtended;
 
-static_assert(sizeof(long double) >= 10 && std::numeric_limits<long double>::digits == 64,
-              "the reference is the x87 80-bit format");
+namespace x87 = windrake::x87;
+
+static_assert(WINDRAKE_HAS_X87, "the reference is the x87 80-bit format");
 
 // xoshiro256**: fast, and the same sequence for the same seed everywhere.
 class Random {
@@ -74,39 +75,9 @@ private:
 
 // ---- the x87 side ----------------------------------------------------------
 
-long double FromBits(ExtendedBits bits) {
-    long double v = 0;
-    std::memcpy(&v, &bits.significand, 8);
-    std::memcpy(reinterpret_cast<unsigned char*>(&v) + 8, &bits.signExponent, 2);
-    return v;
-}
-
-ExtendedBits BitsOf(long double v) {
-    ExtendedBits bits{};
-    std::memcpy(&bits.significand, &v, 8);
-    std::memcpy(&bits.signExponent, reinterpret_cast<const unsigned char*>(&v) + 8, 2);
-    return bits;
-}
-
 void StartX87() {
     const std::uint16_t word = 0x037F;  // all masked, 64-bit precision, to nearest
     __asm__ volatile("fninit\n\tfldcw %0" : : "m"(word));
-}
-
-int X87BinaryExponent(long double m) {
-    long double significand;
-    long double exponent;
-    __asm__("fxtract" : "=t"(significand), "=u"(exponent) : "0"(m));
-    (void)significand;
-    std::int32_t e = 0;
-    __asm__("fistpl %0" : "=m"(e) : "t"(exponent) : "st");
-    return e;
-}
-
-std::int64_t X87RoundToInt64(long double x) {
-    std::int64_t n = 0;
-    __asm__("fistpll %0" : "=m"(n) : "t"(x) : "st");
-    return n;
 }
 
 // ---- operand classes -------------------------------------------------------
@@ -236,9 +207,9 @@ Pair Draw(Random& random, int kind) {
             const long double a0 = b0 * static_cast<long double>(q);  // at most 63 bits
             const int ea = random.Between(-16000, -100);
             const int eb = ea + 16382 + random.Between(-2, 66);
-            const long double a = std::ldexp(a0, ea - X87BinaryExponent(a0));
-            const long double b = std::ldexp(b0, eb - X87BinaryExponent(b0));
-            return {BitsOf(aNegative ? -a : a), BitsOf(bNegative ? -b : b)};
+            const long double a = std::ldexp(a0, ea - x87::BinaryExponent(a0));
+            const long double b = std::ldexp(b0, eb - x87::BinaryExponent(b0));
+            return {x87::ToBits(aNegative ? -a : a), x87::ToBits(bNegative ? -b : b)};
         }
         case 6: return {Special(random), random.Coin() ? Special(random) : RandomPattern(random)};
         case 7: {
@@ -313,7 +284,7 @@ const char* const kCaseNames[kCaseCount] = {
 std::uint64_t cases[kCaseCount] = {};
 
 void CountResult(long double a, long double b, long double r) {
-    const ExtendedBits bits = BitsOf(r);
+    const ExtendedBits bits = x87::ToBits(r);
     const int biased = bits.signExponent & 0x7FFF;
     const bool finiteOperands = std::isfinite(a) && std::isfinite(b);
     if (std::isinf(r) && finiteOperands) ++cases[kOverflow];
@@ -332,7 +303,7 @@ void CountProduct(const ExtendedBits& a, const ExtendedBits& b, long double r) {
     Wide product = static_cast<Wide>(a.significand) * b.significand;
     if ((product >> 127) == 0) product <<= 1;
     const auto low = static_cast<std::uint64_t>(product);
-    const int biased = BitsOf(r).signExponent & 0x7FFF;
+    const int biased = x87::ToBits(r).signExponent & 0x7FFF;
     if (biased == 0 || biased == 0x7FFF) return;
     if (low == kIntegerBit) ++cases[kTieProduct];
     if (static_cast<std::uint64_t>(product >> 64) == ~std::uint64_t{0} && low >= kIntegerBit) {
@@ -360,13 +331,13 @@ T Opaque(T v) {
 }
 
 void CheckPair(const Pair& pair, Tally& tally) {
-    const long double a = Opaque(FromBits(pair.a));
-    const long double b = Opaque(FromBits(pair.b));
+    const long double a = Opaque(x87::FromBits(pair.a));
+    const long double b = Opaque(x87::FromBits(pair.b));
     const SoftExtended sa = SoftExtended::FromBits(pair.a);
     const SoftExtended sb = SoftExtended::FromBits(pair.b);
 
-    const auto binary = [&](Operation op, long double x87, SoftExtended soft) {
-        const ExtendedBits expected = BitsOf(Opaque(x87));
+    const auto binary = [&](Operation op, long double hardware, SoftExtended soft) {
+        const ExtendedBits expected = x87::ToBits(Opaque(hardware));
         const ExtendedBits got = soft.Bits();
         tally.Record(op, expected == got, pair.a, pair.b, Hex(expected), Hex(got));
     };
@@ -420,10 +391,10 @@ void CheckPair(const Pair& pair, Tally& tally) {
             windrake::BitCast<std::uint32_t>(static_cast<float>(sa)));
     integer(kTruncate, static_cast<std::uint64_t>(Opaque(static_cast<std::int64_t>(a))),
             static_cast<std::uint64_t>(static_cast<std::int64_t>(sa)));
-    integer(kRound, static_cast<std::uint64_t>(X87RoundToInt64(a)),
+    integer(kRound, static_cast<std::uint64_t>(x87::RoundToInt64(a)),
             static_cast<std::uint64_t>(sa.RoundToInt64()));
     if (std::isfinite(a) && a != 0) {
-        integer(kExponent, static_cast<std::uint64_t>(X87BinaryExponent(a)),
+        integer(kExponent, static_cast<std::uint64_t>(x87::BinaryExponent(a)),
                 static_cast<std::uint64_t>(sa.BinaryExponent()));
     }
 

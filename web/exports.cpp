@@ -36,7 +36,7 @@ EMSCRIPTEN_KEEPALIVE void windrake_main_click() { Session().lbMainClick(); }
 EMSCRIPTEN_KEEPALIVE void windrake_language_change() { Session().cbLanguageChange(); }
 
 EMSCRIPTEN_KEEPALIVE void windrake_system_command(int command) {
-    Session().HandleSystemCommand(static_cast<windrake::ui::SystemCommand>(
+    Session().HandleSystemCommand(static_cast<windrake::window::SystemCommand>(
         static_cast<unsigned int>(command)));
 }
 

@@ -45,20 +45,20 @@
 namespace windrake::web {
 
 // The controls of the page, reached through its `page` object.
-class PageControls final : public ui::FormControls {
+class PageControls final : public window::FormControls {
 public:
-    std::string Text(ui::TextControl control) const override;
-    void SetText(ui::TextControl control, std::string_view text) override;
-    void ClearItems(ui::ListControl list) override;
-    void AddItem(ui::ListControl list, std::string_view text) override;
-    int SelectedIndex(ui::ListControl list) const override;
+    std::string Text(window::TextControl control) const override;
+    void SetText(window::TextControl control, std::string_view text) override;
+    void ClearItems(window::ListControl list) override;
+    void AddItem(window::ListControl list, std::string_view text) override;
+    int SelectedIndex(window::ListControl list) const override;
     int LanguageIndex() const override;
     void SetLanguageIndex(int index) override;
     void ShowMessage(std::string_view text, std::string_view caption) override;
     void ShowAboutBox() override;
     void Close() override;
     void InsertWindowMenuSeparator(int position) override;
-    void InsertWindowMenuItem(int position, ui::SystemCommand command,
+    void InsertWindowMenuItem(int position, window::SystemCommand command,
                               std::string_view text) override;
 };
 

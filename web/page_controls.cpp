@@ -59,8 +59,8 @@ EM_JS(void, page_insert_item, (int position, int command, const char* text), {
     Module['page'].insertWindowMenuItem(position, command >>> 0, UTF8ToString(text));
 });
 
-const char* Name(windrake::ui::TextControl control) {
-    using windrake::ui::TextControl;
+const char* Name(windrake::window::TextControl control) {
+    using windrake::window::TextControl;
     switch (control) {
         case TextControl::lbCapacity: return "lbCapacity";
         case TextControl::edKapacitet: return "edKapacitet";
@@ -75,8 +75,8 @@ const char* Name(windrake::ui::TextControl control) {
     return "";
 }
 
-const char* Name(windrake::ui::ListControl list) {
-    return list == windrake::ui::ListControl::lbMain ? "lbMain" : "lbDetail";
+const char* Name(windrake::window::ListControl list) {
+    return list == windrake::window::ListControl::lbMain ? "lbMain" : "lbDetail";
 }
 
 std::string Js(std::string_view text) { return windrake::browser::JsText(text); }
@@ -85,21 +85,21 @@ std::string Js(std::string_view text) { return windrake::browser::JsText(text); 
 
 namespace windrake::web {
 
-std::string PageControls::Text(ui::TextControl control) const {
+std::string PageControls::Text(window::TextControl control) const {
     return browser::TextFromJs(page_text(Name(control))).value_or("");
 }
 
-void PageControls::SetText(ui::TextControl control, std::string_view text) {
+void PageControls::SetText(window::TextControl control, std::string_view text) {
     page_set_text(Name(control), Js(text).c_str());
 }
 
-void PageControls::ClearItems(ui::ListControl list) { page_clear_items(Name(list)); }
+void PageControls::ClearItems(window::ListControl list) { page_clear_items(Name(list)); }
 
-void PageControls::AddItem(ui::ListControl list, std::string_view text) {
+void PageControls::AddItem(window::ListControl list, std::string_view text) {
     page_add_item(Name(list), Js(text).c_str());
 }
 
-int PageControls::SelectedIndex(ui::ListControl list) const {
+int PageControls::SelectedIndex(window::ListControl list) const {
     return page_selected_index(Name(list));
 }
 
@@ -112,17 +112,17 @@ void PageControls::ShowMessage(std::string_view text, std::string_view caption) 
 }
 
 void PageControls::ShowAboutBox() {
-    page_show_about_box(Js(ui::kAboutCaption).c_str(), Js(ui::kAboutProductName).c_str(),
-                        Js(ui::kAboutVersion).c_str(), Js(ui::kAboutCopyright).c_str(),
-                        Js(ui::kAboutAuthorCredit).c_str(), Js(ui::kAboutComments).c_str(),
-                        Js(ui::kAboutOkCaption).c_str());
+    page_show_about_box(Js(window::kAboutCaption).c_str(), Js(window::kAboutProductName).c_str(),
+                        Js(window::kAboutVersion).c_str(), Js(window::kAboutCopyright).c_str(),
+                        Js(window::kAboutAuthorCredit).c_str(), Js(window::kAboutComments).c_str(),
+                        Js(window::kAboutOkCaption).c_str());
 }
 
 void PageControls::Close() { page_close(); }
 
 void PageControls::InsertWindowMenuSeparator(int position) { page_insert_separator(position); }
 
-void PageControls::InsertWindowMenuItem(int position, ui::SystemCommand command,
+void PageControls::InsertWindowMenuItem(int position, window::SystemCommand command,
                                         std::string_view text) {
     page_insert_item(position, static_cast<int>(command), Js(text).c_str());
 }

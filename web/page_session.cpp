@@ -14,21 +14,21 @@ namespace {
 
 // The page's controls as they are, but with no diameter text: the close query
 // over them keeps the stored diameter and copies everything else.
-class WithoutDiameter final : public ui::FormControls {
+class WithoutDiameter final : public window::FormControls {
 public:
-    explicit WithoutDiameter(ui::FormControls& controls) : controls_(controls) {}
+    explicit WithoutDiameter(window::FormControls& controls) : controls_(controls) {}
 
-    std::string Text(ui::TextControl control) const override {
-        return control == ui::TextControl::edDiameter ? std::string() : controls_.Text(control);
+    std::string Text(window::TextControl control) const override {
+        return control == window::TextControl::edDiameter ? std::string() : controls_.Text(control);
     }
-    void SetText(ui::TextControl control, std::string_view text) override {
+    void SetText(window::TextControl control, std::string_view text) override {
         controls_.SetText(control, text);
     }
-    void ClearItems(ui::ListControl list) override { controls_.ClearItems(list); }
-    void AddItem(ui::ListControl list, std::string_view text) override {
+    void ClearItems(window::ListControl list) override { controls_.ClearItems(list); }
+    void AddItem(window::ListControl list, std::string_view text) override {
         controls_.AddItem(list, text);
     }
-    int SelectedIndex(ui::ListControl list) const override { return controls_.SelectedIndex(list); }
+    int SelectedIndex(window::ListControl list) const override { return controls_.SelectedIndex(list); }
     int LanguageIndex() const override { return controls_.LanguageIndex(); }
     void SetLanguageIndex(int index) override { controls_.SetLanguageIndex(index); }
     void ShowMessage(std::string_view text, std::string_view caption) override {
@@ -39,18 +39,18 @@ public:
     void InsertWindowMenuSeparator(int position) override {
         controls_.InsertWindowMenuSeparator(position);
     }
-    void InsertWindowMenuItem(int position, ui::SystemCommand command,
+    void InsertWindowMenuItem(int position, window::SystemCommand command,
                               std::string_view text) override {
         controls_.InsertWindowMenuItem(position, command, text);
     }
 
 private:
-    ui::FormControls& controls_;
+    window::FormControls& controls_;
 };
 
 }  // namespace
 
-PageSession::PageSession(ui::FormControls& controls, ErrorReport report)
+PageSession::PageSession(window::FormControls& controls, ErrorReport report)
     : controls_(controls), behaviour_(controls), report_(std::move(report)) {
     IniMgr::Start();
 }
@@ -65,7 +65,7 @@ void PageSession::Run(Handler&& handler) noexcept {
         StartFloatingPointEnvironment();
         const std::string text = ErrorReportText(CurrentErrorMessage());
         try {
-            report_(text, std::string(ui::main_form_design::kCaption));
+            report_(text, std::string(window::main_form_design::kCaption));
         } catch (...) {
             // A report that fails in turn leaves the page as it is.
         }
@@ -88,7 +88,7 @@ void PageSession::cbLanguageChange() {
     Run([this] { behaviour_.cbLanguageChange(); });
 }
 
-void PageSession::HandleSystemCommand(ui::SystemCommand command) {
+void PageSession::HandleSystemCommand(window::SystemCommand command) {
     Run([this, command] { behaviour_.HandleSystemCommand(command); });
 }
 
@@ -99,7 +99,7 @@ void PageSession::Close() {
             behaviour_.FormCloseQuery(canClose);
         } catch (const EOverflow&) {
             WithoutDiameter controls(controls_);
-            ui::MainFormBehaviour(controls).FormCloseQuery(canClose);
+            window::MainFormBehaviour(controls).FormCloseQuery(canClose);
         }
         IniMgr::WriteAllSettings();
     });

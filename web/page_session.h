@@ -28,7 +28,7 @@ using ErrorReport = std::function<void(const std::string& text, const std::strin
 class PageSession {
 public:
     // Starts the settings unit afresh.
-    PageSession(ui::FormControls& controls, ErrorReport report);
+    PageSession(window::FormControls& controls, ErrorReport report);
 
     void FormCreate();
     void btnCalculateClick();
@@ -36,7 +36,7 @@ public:
     void cbLanguageChange();
     // The window menu of the page: the About command opens the About box; a
     // page has no other system commands to pass anything on to.
-    void HandleSystemCommand(ui::SystemCommand command);
+    void HandleSystemCommand(window::SystemCommand command);
     // The page is hidden or left: the close query, then every parameter
     // written. May run any number of times.
     void Close();
@@ -45,8 +45,8 @@ private:
     template <typename Handler>
     void Run(Handler&& handler) noexcept;
 
-    ui::FormControls& controls_;
-    ui::MainFormBehaviour behaviour_;
+    window::FormControls& controls_;
+    window::MainFormBehaviour behaviour_;
     ErrorReport report_;
 };
 

@@ -142,7 +142,7 @@ int TAboutBox::ShowModal() {
         if (got <= 0) {
             // WM_QUIT belongs to the loop outside: put it back for that one.
             if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
-            modalResult_ = kModalResultCancel;
+            modalResult_ = window::kModalResultCancel;
             break;
         }
         if (IsDialogMessageA(handle_, &message)) continue;
@@ -164,10 +164,10 @@ LRESULT TAboutBox::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         case WM_COMMAND:
             // OK and Enter; Escape (IDCANCEL) does nothing, as the box has no
             // cancel button.
-            if (LOWORD(wParam) == IDOK) modalResult_ = kModalResultOk;
+            if (LOWORD(wParam) == IDOK) modalResult_ = window::kModalResultOk;
             return 0;
         case WM_CLOSE:
-            modalResult_ = kModalResultCancel;
+            modalResult_ = window::kModalResultCancel;
             return 0;
         case DM_GETDEFID:
             return MAKELRESULT(IDOK, DC_HASDEFID);

@@ -7,12 +7,9 @@
 #include <windows.h>
 
 #include "win32/window_class.h"
+#include "window/modal_result.h"
 
 namespace windrake::win32 {
-
-// The results of the box's modal showing.
-inline constexpr int kModalResultOk = 1;
-inline constexpr int kModalResultCancel = 2;
 
 class TAboutBox final : private MessageReceiver {
 public:

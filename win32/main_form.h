@@ -25,7 +25,8 @@ public:
 
     HWND Handle() const { return handle_; }
 
-    // The controls, in the order they were created.
+    // The controls. BuildControls creates them in tab order, not in this
+    // one.
     HWND lbCapacity = nullptr;
     HWND edKapacitet = nullptr;
     HWND lbDiameter = nullptr;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "calc/capacity.h"
-#include "calc/extended.h"
 #include "calc/input_values.h"
+#include "calc/narrowed_real.h"
 #include "calc/number_text.h"
 #include "window/language_table.h"
 #include "window/persisted_parameters.h"
@@ -74,11 +74,11 @@ void MainFormBehaviour::FormCreate() {
 // it was and never holds up the close.
 void MainFormBehaviour::FormCloseQuery(bool& canClose) {
     ParamLanguage = controls_.LanguageIndex();
-    const RealParse diameter = ParseReal(controls_.Text(TextControl::edDiameter));
-    // Narrowed before the position is looked at: a diameter beyond the double
-    // range (1e400) is an overflow, and the window stays open.
-    const double narrowed = extended::ToDouble(diameter.value);
-    if (diameter.errorPos == 0) ParamDiameter = narrowed;
+    // A diameter beyond the double range (1e400) is an overflow, and the
+    // window stays open.
+    const NarrowedReal<double> diameter =
+        ParseNarrowed<double>(controls_.Text(TextControl::edDiameter), BeyondRange::Fault);
+    if (diameter.accepted) ParamDiameter = *diameter.value;
     const IntegerParse capacity = ParseInteger(controls_.Text(TextControl::edKapacitet));
     if (capacity.errorPos == 0) ParamCapacity = capacity.value;
     canClose = true;

@@ -1,5 +1,5 @@
 #pragma once
-// The program's own entry on the window menu (the system menu): its command
+// The program's own entry on the window menu (GetSystemMenu's): its command
 // value, its text and where it goes. The same on every platform and in every
 // language.
 

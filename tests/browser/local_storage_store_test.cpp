@@ -28,9 +28,9 @@ using windrake::testing::SetFakeStorageItem;
 using windrake::testing::SetFakeStorageItemUtf8;
 using windrake::testing::SetStorageFault;
 using windrake::testing::StorageFault;
-using windrake::ui::MainFormBehaviour;
-using windrake::ui::TextControl;
-using windrake::ui::testing::FakeControls;
+using windrake::window::MainFormBehaviour;
+using windrake::window::TextControl;
+using windrake::window::testing::FakeControls;
 
 constexpr char kStoreItem[] = "windrake/registry/HKEY_CURRENT_USER.reg";
 constexpr char kDamagedCopyItem[] = "windrake/registry/HKEY_CURRENT_USER.damaged.reg";

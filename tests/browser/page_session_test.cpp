@@ -17,8 +17,8 @@ using windrake::testing::ClearFakeStorage;
 using windrake::testing::FakeStorageItem;
 using windrake::testing::SetStorageFault;
 using windrake::testing::StorageFault;
-using windrake::ui::TextControl;
-using windrake::ui::testing::FakeControls;
+using windrake::window::TextControl;
+using windrake::window::testing::FakeControls;
 using windrake::web::PageSession;
 
 constexpr char kStoreItem[] = "windrake/registry/HKEY_CURRENT_USER.reg";

@@ -344,10 +344,10 @@ private slots:
     void aboutBoxShownAgainAndAgain_data() {
         QTest::addColumn<BoxEnd>("end");
         QTest::addColumn<int>("result");
-        QTest::newRow("OK") << BoxEnd::OkClick << qt::kModalResultOk;
-        QTest::newRow("Enter") << BoxEnd::EnterKey << qt::kModalResultOk;
-        QTest::newRow("title bar or Alt+F4") << BoxEnd::WindowSystem << qt::kModalResultCancel;
-        QTest::newRow("Escape does nothing") << BoxEnd::EscapeThenOk << qt::kModalResultOk;
+        QTest::newRow("OK") << BoxEnd::OkClick << window::kModalResultOk;
+        QTest::newRow("Enter") << BoxEnd::EnterKey << window::kModalResultOk;
+        QTest::newRow("title bar or Alt+F4") << BoxEnd::WindowSystem << window::kModalResultCancel;
+        QTest::newRow("Escape does nothing") << BoxEnd::EscapeThenOk << window::kModalResultOk;
     }
 
     void aboutBoxShownAgainAndAgain() {

@@ -13,6 +13,8 @@
 #include "settings/IniMgr.h"
 #include "settings/win32_api.h"
 #include "settings/setting_errors.h"
+#include "settings/setting_text.h"
+#include "settings/setting_transfer.h"
 
 namespace {
 
