@@ -19,15 +19,22 @@ const types = {
 };
 
 // Serves the edition as a static host does; `offline()` makes every request
-// fail as if the network were gone.
+// fail as if the network were gone, `override(path, body)` serves another
+// content at one path.
 export async function serveSite() {
   let down = false;
+  const overrides = new Map();
   const server = createServer(async (request, response) => {
     if (down) {
       request.socket.destroy();
       return;
     }
     const path = new URL(request.url, 'http://x').pathname;
+    if (overrides.has(path)) {
+      response.writeHead(200, { 'content-type': types[extname(path)], 'cache-control': 'no-cache' });
+      response.end(overrides.get(path));
+      return;
+    }
     const file = normalize(join(siteDir, path.endsWith('/') ? `${path}index.html` : path));
     try {
       if (!file.startsWith(siteDir)) throw new Error('outside');
@@ -43,6 +50,7 @@ export async function serveSite() {
   return {
     origin: `http://127.0.0.1:${server.address().port}`,
     offline(value = true) { down = value; },
+    override(path, body) { overrides.set(path, body); },
     close: () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); }),
   };
 }
@@ -113,4 +121,15 @@ export function openBox(tab) {
       focused: document.activeElement?.id ?? '',
     };
   });
+}
+
+// Alt and a letter as a keyboard sends it: puppeteer drops the letter's text
+// while Alt is down, and the browser finds the access key by that text.
+export async function pressAccessKey(tab, letter) {
+  const cdp = await tab.createCDPSession();
+  const key = { modifiers: 1, key: letter, code: `Key${letter.toUpperCase()}`,
+                windowsVirtualKeyCode: letter.toUpperCase().charCodeAt(0), text: letter, unmodifiedText: letter };
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
+  await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
+  await cdp.detach();
 }
