@@ -197,10 +197,12 @@
   function showAboutBox(about) {
     showBox(aboutBox, () => {
       byId('aboutCaption').textContent = about.caption;
-      for (const field of ['ProductName', 'Version', 'Copyright', 'Label1', 'Comments']) {
-        byId(field).textContent = about[field];
-      }
-      showCaption(byId('OKButton'), about.OKButton);
+      byId('ProductName').textContent = about.productName;
+      byId('Version').textContent = about.version;
+      byId('Copyright').textContent = about.copyright;
+      byId('Label1').textContent = about.authorCredit;
+      byId('Comments').textContent = about.comments;
+      showCaption(byId('OKButton'), about.okCaption);
     }, byId('OKButton'));
   }
 
