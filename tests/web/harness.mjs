@@ -4,6 +4,7 @@
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
+import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
 export const siteDir = process.env.WINDRAKE_WEB_SITE ??
@@ -132,4 +133,24 @@ export async function pressAccessKey(tab, letter) {
   await cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', ...key });
   await cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', ...key });
   await cdp.detach();
+}
+
+// For one test file: the edition served and a browser, both started before
+// its tests and ended after them. `freshPage` opens the page in a browser
+// context of its own, so that nothing one test stored reaches another.
+export function withSite() {
+  const site = {};
+  before(async () => {
+    site.server = await serveSite();
+    site.browser = await launchBrowser();
+  });
+  after(async () => {
+    await site.browser?.close();
+    await site.server?.close();
+  });
+  site.freshPage = async (options) => {
+    const context = await site.browser.createBrowserContext();
+    return { ...(await openPage(context, `${site.server.origin}/`, options)), context };
+  };
+  return site;
 }

@@ -1,31 +1,18 @@
 // The edition as a site: its look at desktop and phone widths, what it asks
 // of the network and of the policy, accessibility, offline use after the
 // first visit, a new edition taking over, and the page opened from the disk.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { readdirSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { launchBrowser, openBox, openPage, ready, rows, serveSite, siteDir } from './harness.mjs';
+import { openBox, openPage, ready, rows, serveSite, siteDir, withSite } from './harness.mjs';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-async function freshPage(options) {
-  const context = await browser.createBrowserContext();
-  return { ...(await openPage(context, `${server.origin}/`, options)), context };
-}
+const site = withSite();
+const { freshPage } = site;
 
 async function openMenu(tab) {
   await tab.click('#windowMenuButton');
@@ -115,8 +102,8 @@ describe('the phone width (360 pixels)', () => {
 
 describe('network, policy and accessibility', () => {
   test('a whole session asks nothing outside the origin and breaks no policy', async () => {
-    const context = await browser.createBrowserContext();
-    const { tab, requests, errors } = await openPage(context, `${server.origin}/`, {
+    const context = await site.browser.createBrowserContext();
+    const { tab, requests, errors } = await openPage(context, `${site.server.origin}/`, {
       beforeLoad: async (t) => {
         await t.evaluateOnNewDocument(() => {
           window.policyViolations = [];
@@ -136,7 +123,7 @@ describe('network, policy and accessibility', () => {
     await ready(tab);
 
     assert.ok(requests.length > 0);
-    assert.deepEqual(requests.filter((url) => !url.startsWith(`${server.origin}/`)), []);
+    assert.deepEqual(requests.filter((url) => !url.startsWith(`${site.server.origin}/`)), []);
     assert.deepEqual(await tab.evaluate(() => window.policyViolations), []);
     assert.deepEqual(errors, []);
     const policy = await tab.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
@@ -148,8 +135,8 @@ describe('network, policy and accessibility', () => {
   for (const width of [1024, 360]) {
     for (const state of states) {
       test(`axe finds nothing at ${width} pixels with ${state.name}`, async () => {
-        const context = await browser.createBrowserContext();
-        const { tab } = await openPage(context, `${server.origin}/`,
+        const context = await site.browser.createBrowserContext();
+        const { tab } = await openPage(context, `${site.server.origin}/`,
           { width, height: 740, beforeLoad: (t) => t.setBypassCSP(true) });
         await state.reach(tab);
         await tab.addScriptTag({ path: axePath });
@@ -179,15 +166,15 @@ describe('offline and updates', () => {
   }
 
   test('after the first visit the page works with the network gone', async () => {
-    const site = await serveSite();
-    const context = await browser.createBrowserContext();
-    const { tab } = await openPage(context, `${site.origin}/`);
+    const own = await serveSite();
+    const context = await site.browser.createBrowserContext();
+    const { tab } = await openPage(context, `${own.origin}/`);
     await controlled(tab);
     const cached = await tab.evaluate(async () => {
       const [name] = await caches.keys();
       return (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname);
     });
-    site.offline();
+    own.offline();
     await tab.reload();
     await ready(tab);
     await tab.keyboard.press('Enter');
@@ -196,31 +183,31 @@ describe('offline and updates', () => {
     const files = readdirSync(siteDir).filter((f) => f !== 'sw.js').map((f) => `/${f}`);
     assert.deepEqual(cached.sort(), ['/', ...files].sort());
     await context.close();
-    await site.close();
+    await own.close();
   });
 
   test('a new edition served replaces the cached one', async () => {
-    const site = await serveSite();
-    const context = await browser.createBrowserContext();
-    const { tab } = await openPage(context, `${site.origin}/`);
+    const own = await serveSite();
+    const context = await site.browser.createBrowserContext();
+    const { tab } = await openPage(context, `${own.origin}/`);
     await controlled(tab);
     const before = await tab.evaluate(() => caches.keys());
     assert.equal(before.length, 1);
 
     // The next edition: another worker under another cache name.
     const worker = await readFile(join(siteDir, 'sw.js'), 'utf8');
-    site.override('/sw.js', worker.replace(before[0], `${before[0]}-next`));
+    own.override('/sw.js', worker.replace(before[0], `${before[0]}-next`));
     const taken = controlled(tab, { next: true });
     await tab.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
     await taken;
     assert.deepEqual(await tab.evaluate(() => caches.keys()), [`${before[0]}-next`]);
     await context.close();
-    await site.close();
+    await own.close();
   });
 });
 
 test('opened from the disk, the page works on its own', async () => {
-  const context = await browser.createBrowserContext();
+  const context = await site.browser.createBrowserContext();
   const { tab, errors } = await openPage(context, `file://${join(siteDir, 'index.html')}`);
   await tab.keyboard.press('Enter');
   assert.equal((await rows(tab, 'lbMain'))[0], '0.05\t6400');

@@ -1,20 +1,11 @@
 // The three values kept in the browser's storage: across a reload, across
 // closing the page, when a hidden page is thrown away, and a page that
 // works on when the storage refuses.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openBox, openPage, ready, rows, serveSite, typeInto } from './harness.mjs';
+import { openBox, openPage, ready, rows, typeInto, withSite } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const site = withSite();
 
 const shown = (tab) => tab.evaluate(() => ({
   capacity: document.getElementById('edKapacitet').value,
@@ -41,7 +32,7 @@ const endings = [
   } },
   { name: 'closing the page', end: async (tab, context) => {
     await tab.close({ runBeforeUnload: false });
-    return (await openPage(context, `${server.origin}/`)).tab;
+    return (await openPage(context, `${site.server.origin}/`)).tab;
   } },
   // A phone may throw a hidden page away without any further event: what
   // the hidden page saved is there for a page opened beside it.
@@ -50,14 +41,14 @@ const endings = [
       Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
       document.dispatchEvent(new Event('visibilitychange'));
     });
-    return (await openPage(context, `${server.origin}/`)).tab;
+    return (await openPage(context, `${site.server.origin}/`)).tab;
   } },
 ];
 
 for (const ending of endings) {
   test(`the language, capacity and diameter are kept across ${ending.name}`, async () => {
-    const context = await browser.createBrowserContext();
-    const { tab } = await openPage(context, `${server.origin}/`);
+    const context = await site.browser.createBrowserContext();
+    const { tab } = await openPage(context, `${site.server.origin}/`);
     assert.deepEqual(await shown(tab), defaults);
     await choose(tab);
     const next = await ending.end(tab, context);
@@ -82,8 +73,8 @@ const refusals = [
 
 for (const refusal of refusals) {
   test(`with ${refusal.name} the page works and keeps nothing`, async () => {
-    const context = await browser.createBrowserContext();
-    const { tab, errors } = await openPage(context, `${server.origin}/`,
+    const context = await site.browser.createBrowserContext();
+    const { tab, errors } = await openPage(context, `${site.server.origin}/`,
       { beforeLoad: (t) => t.evaluateOnNewDocument(refusal.script) });
     assert.deepEqual(await shown(tab), defaults);
     await tab.keyboard.press('Enter');

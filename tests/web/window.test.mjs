@@ -1,26 +1,10 @@
 // The window on the page: the tables, the lists' selection by mouse and by
 // key, the language, the error boxes, the About box and the keyboard.
-import { after, before, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { launchBrowser, openBox, openPage, pressAccessKey, rows, selectedRow, serveSite, typeInto } from './harness.mjs';
+import { openBox, pressAccessKey, rows, selectedRow, typeInto, withSite } from './harness.mjs';
 
-let server;
-let browser;
-before(async () => {
-  server = await serveSite();
-  browser = await launchBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-// Each test in a context of its own: nothing stored by another test.
-async function freshPage(options) {
-  const context = await browser.createBrowserContext();
-  const opened = await openPage(context, `${server.origin}/`, options);
-  return { ...opened, context };
-}
+const { freshPage } = withSite();
 
 const focusedId = (tab) => tab.evaluate(() => document.activeElement?.id ?? '');
 

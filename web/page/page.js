@@ -342,8 +342,9 @@
     if (document.visibilityState === 'hidden') handle('windrake_close');
   });
 
-  // ---- Measurement: from the Enter key to the frame that shows the table,
-  // as performance marks ("enter-to-table") anyone can read.
+  // ---- Measurement: from the Enter key to the table in the page
+  // ("enter-to-table-filled") and to the frame that shows it
+  // ("enter-to-table"), as performance measures anyone can read.
 
   let inputTime = null;
 
@@ -355,6 +356,7 @@
     if (inputTime === null) return;
     const start = inputTime;
     inputTime = null;
+    performance.measure('enter-to-table-filled', { start, end: performance.now() });
     // The frame's callbacks run before it is painted; a message posted from
     // there arrives once the frame is out.
     requestAnimationFrame(() => {
