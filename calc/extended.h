@@ -12,12 +12,12 @@
 // declares, which is the same for both: conversion from double (exact),
 // comparisons, negation, the operations below and the x87 bit pattern.
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 
+#include "calc/bit_cast.h"
 #include "calc/errors.h"
 #include "calc/soft_extended.h"
 
@@ -87,7 +87,7 @@ constexpr Extended FromBits(ExtendedBits bits) {
         std::uint16_t signExponent;
         std::uint16_t padding[sizeof(Extended) / 2 - 5];
     };
-    return std::bit_cast<Extended>(Layout{bits.significand, bits.signExponent, {}});
+    return BitCast<Extended>(Layout{bits.significand, bits.signExponent, {}});
 }
 
 // Taken in the floating-point registers rather than through the value's

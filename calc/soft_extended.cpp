@@ -11,6 +11,7 @@
 #include <cstring>
 #include <utility>
 
+#include "calc/bit_cast.h"
 #include "calc/wide_integer.h"
 
 namespace windrake {
@@ -294,27 +295,27 @@ SoftExtended::operator double() const {
     const std::uint64_t sign = SignBit() ? std::uint64_t{1} << 63 : 0;
     if (IsNaN()) {
         // The x87 keeps the top fraction bits and makes the NaN quiet.
-        return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52) | (std::uint64_t{1} << 51) |
+        return BitCast<double>(sign | (std::uint64_t{0x7FF} << 52) | (std::uint64_t{1} << 51) |
                                      ((significand_ << 1) >> 12));
     }
-    if (!IsFinite()) return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52));
-    if (IsZero()) return std::bit_cast<double>(sign);
+    if (!IsFinite()) return BitCast<double>(sign | (std::uint64_t{0x7FF} << 52));
+    if (IsZero()) return BitCast<double>(sign);
     std::uint64_t pattern = RoundToNarrow(Bits(), 53, -1022, 0x7FF);
     if (pattern == ~std::uint64_t{0}) pattern = std::uint64_t{0x7FF} << 52;
-    return std::bit_cast<double>(sign | pattern);
+    return BitCast<double>(sign | pattern);
 }
 
 SoftExtended::operator float() const {
     const std::uint32_t sign = SignBit() ? std::uint32_t{1} << 31 : 0;
     if (IsNaN()) {
-        return std::bit_cast<float>(sign | (std::uint32_t{0xFF} << 23) | (std::uint32_t{1} << 22) |
+        return BitCast<float>(sign | (std::uint32_t{0xFF} << 23) | (std::uint32_t{1} << 22) |
                                     static_cast<std::uint32_t>((significand_ << 1) >> 41));
     }
-    if (!IsFinite()) return std::bit_cast<float>(sign | (std::uint32_t{0xFF} << 23));
-    if (IsZero()) return std::bit_cast<float>(sign);
+    if (!IsFinite()) return BitCast<float>(sign | (std::uint32_t{0xFF} << 23));
+    if (IsZero()) return BitCast<float>(sign);
     std::uint64_t pattern = RoundToNarrow(Bits(), 24, -126, 0xFF);
     if (pattern == ~std::uint64_t{0}) pattern = std::uint64_t{0xFF} << 23;
-    return std::bit_cast<float>(sign | static_cast<std::uint32_t>(pattern));
+    return BitCast<float>(sign | static_cast<std::uint32_t>(pattern));
 }
 
 namespace {

@@ -18,6 +18,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "calc/bit_cast.h"
+
 namespace windrake {
 
 // The x87 bit pattern of an extended value.
@@ -145,7 +147,7 @@ private:
     }
 
     static constexpr SoftExtended FromDouble(double v) {
-        const auto bits = std::bit_cast<std::uint64_t>(v);
+        const auto bits = BitCast<std::uint64_t>(v);
         const bool negative = (bits >> 63) != 0;
         const auto sign = static_cast<std::uint16_t>(negative ? kSignBit : 0);
         const auto exponent = static_cast<int>((bits >> 52) & 0x7FF);

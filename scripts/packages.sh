@@ -26,6 +26,9 @@ FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # target's C and C++ libraries), the user-mode emulator and GoogleTest's
 # sources to compile for ARM64.
 ARM64_TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user googletest)
+# The WebAssembly build and its tests under node: emscripten (with the acorn
+# its optimiser needs), node, and GoogleTest's sources to compile for it.
+WEB_CORE_PACKAGES=(emscripten nodejs node-acorn googletest)
 # The browser edition's page, its tests and its zip: Debian's chromium (the
 # tests drive it headless), ImageMagick to draw the icons, zip, and python3
 # for scripts/run --web's static server. npm comes with some builds of node;

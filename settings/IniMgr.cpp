@@ -114,6 +114,14 @@ void StorageWrite(const SettingDescriptor& descriptor, const char* text) {
     }
 }
 
+void WriteKeptSetting(const SettingDescriptor& descriptor) {
+    try {
+        WriteSetting(descriptor);
+    } catch (const Exception&) {
+        // One setting that cannot be stored must not cost the others.
+    }
+}
+
 }  // namespace
 
 void Start() {
@@ -211,15 +219,18 @@ void SaveAllSettings() {
         const std::unique_ptr<SettingDescriptor> descriptor = std::move(state.keptHead);
         state.keptHead = std::move(descriptor->Next);
         if (!state.keptHead) state.keptTail = nullptr;
-        try {
-            WriteSetting(*descriptor);
-        } catch (const Exception&) {
-            // One setting that cannot be stored must not cost the others.
-        }
+        WriteKeptSetting(*descriptor);
     }
     state.registryBase.reset();
     state.applicationName.reset();
     state.settingsSaved = true;
+}
+
+void WriteAllSettings() {
+    for (const SettingDescriptor* descriptor = state.keptHead.get(); descriptor != nullptr;
+         descriptor = descriptor->Next.get()) {
+        WriteKeptSetting(*descriptor);
+    }
 }
 
 }  // namespace windrake::IniMgr

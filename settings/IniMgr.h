@@ -92,6 +92,11 @@ void SetApplicationName(const char* name);
 void RegisterSetting(const char* section, const char* key, std::uint16_t kindFlags,
                      void* variable, const void* defaultValue, std::uint16_t length);
 void SaveAllSettings();
+// Writes every kept setting now, in declaration order, and keeps them all, so
+// that it can run again: for a program that may be ended at any moment
+// without a shutdown (a web page), at each point where that may happen. As in
+// SaveAllSettings, a setting that cannot be written costs only itself.
+void WriteAllSettings();
 
 // The unit's lifetime: Start empties the kept list before any declaration;
 // Shutdown runs SaveAllSettings after the windows are gone.

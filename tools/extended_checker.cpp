@@ -26,6 +26,7 @@
 #include <cstring>
 #include <string>
 
+#include "calc/bit_cast.h"
 #include "calc/soft_extended.h"
 
 namespace {
@@ -413,10 +414,10 @@ void CheckPair(const Pair& pair, Tally& tally) {
     const auto integer = [&](Operation op, std::uint64_t x87, std::uint64_t soft) {
         tally.Record(op, x87 == soft, pair.a, pair.b, Hex(x87), Hex(soft));
     };
-    integer(kToDouble, std::bit_cast<std::uint64_t>(Opaque(static_cast<double>(a))),
-            std::bit_cast<std::uint64_t>(static_cast<double>(sa)));
-    integer(kToFloat, std::bit_cast<std::uint32_t>(Opaque(static_cast<float>(a))),
-            std::bit_cast<std::uint32_t>(static_cast<float>(sa)));
+    integer(kToDouble, windrake::BitCast<std::uint64_t>(Opaque(static_cast<double>(a))),
+            windrake::BitCast<std::uint64_t>(static_cast<double>(sa)));
+    integer(kToFloat, windrake::BitCast<std::uint32_t>(Opaque(static_cast<float>(a))),
+            windrake::BitCast<std::uint32_t>(static_cast<float>(sa)));
     integer(kTruncate, static_cast<std::uint64_t>(Opaque(static_cast<std::int64_t>(a))),
             static_cast<std::uint64_t>(static_cast<std::int64_t>(sa)));
     integer(kRound, static_cast<std::uint64_t>(X87RoundToInt64(a)),
@@ -427,9 +428,9 @@ void CheckPair(const Pair& pair, Tally& tally) {
     }
 
     // Conversions into the format, from values made of the pair's bits.
-    const double d = std::bit_cast<double>(pair.a.significand ^ (std::uint64_t{pair.b.signExponent} << 48));
+    const double d = windrake::BitCast<double>(pair.a.significand ^ (std::uint64_t{pair.b.signExponent} << 48));
     binary(kFromDouble, static_cast<long double>(Opaque(d)), SoftExtended(d));
-    const float f = std::bit_cast<float>(static_cast<std::uint32_t>(pair.b.significand >> 16));
+    const float f = windrake::BitCast<float>(static_cast<std::uint32_t>(pair.b.significand >> 16));
     binary(kFromFloat, static_cast<long double>(Opaque(f)), SoftExtended(f));
     const std::uint64_t i = pair.b.significand >> (pair.a.significand & 63);
     const auto signedInteger = static_cast<std::int64_t>(pair.a.signExponent & 1 ? 0 - i : i);

@@ -77,6 +77,16 @@ TEST(HostileFormat, ExpandDigitsOutsideItsDomain) {
     EXPECT_EQ(negative.exponent, positive.exponent);
 }
 
+// WebAssembly runs the sweep below about a hundred times slower than x86:
+// there it takes every 16th exponent, and every one of the 64 at each end of
+// the range, where the subnormals and the largest values are.
+#ifdef __EMSCRIPTEN__
+constexpr int kExponentStride = 16;
+#else
+constexpr int kExponentStride = 1;
+#endif
+constexpr int kExponentsAtEachEnd = 64;
+
 // The digit expansion of every binary exponent of the extended format, the
 // subnormals included: 18 or 19 digits whose value is the argument to within
 // the rounding of the last digit.
@@ -85,6 +95,10 @@ TEST(HostileFormat, ExpandDigitsOverTheWholeExtendedRange) {
     const int highest = std::numeric_limits<Extended>::max_exponent - 1;
     const std::regex digitString("[1-9][0-9]*");
     for (int e = lowest; e <= highest; ++e) {
+        if ((e - lowest) % kExponentStride != 0 && e - lowest >= kExponentsAtEachEnd &&
+            highest - e >= kExponentsAtEachEnd) {
+            continue;
+        }
         for (const Extended significand :
              {Extended(1.0), Extended(1.5), testing::NextTowardZero(Extended(2.0))}) {
             const Extended m = significand * testing::PowerOfTwo(e);

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <random>
 #include <string>
 
+#include "calc/bit_cast.h"
 #include "calc/number_text.h"
 #include "test_support.h"
 
@@ -25,7 +25,7 @@ constexpr int kSamples = 200000;
 TEST(StoredRealForm, EveryFiniteDoubleReadsBackAndStoresAgainUnchanged) {
     std::mt19937_64 random(20240611);
     for (int i = 0; i < kSamples; ++i) {
-        const double x = std::bit_cast<double>(random());
+        const double x = windrake::BitCast<double>(random());
         if (!std::isfinite(x)) continue;
         const std::string text = FormatReal(x);
         ASSERT_EQ(text.size(), 23u) << text;

@@ -5,12 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 
+#include "calc/bit_cast.h"
 #include "calc/soft_extended.h"
 #include "calc/wide_integer.h"
 
@@ -127,8 +127,8 @@ const NarrowCase kNarrowCases[] = {
 TEST(SoftExtended, NarrowingRoundsToNearestEven) {
     for (const NarrowCase& c : kNarrowCases) {
         const SoftExtended v = SoftExtended::FromBits(c.value);
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(static_cast<double>(v)), c.doubleBits) << c.what;
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(v)), c.floatBits) << c.what;
+        EXPECT_EQ(windrake::BitCast<std::uint64_t>(static_cast<double>(v)), c.doubleBits) << c.what;
+        EXPECT_EQ(windrake::BitCast<std::uint32_t>(static_cast<float>(v)), c.floatBits) << c.what;
     }
 }
 

@@ -6,16 +6,16 @@
 // differs from rounding the exact value only for a quad exactly halfway
 // between two extended neighbours.
 
-#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 
+#include "calc/bit_cast.h"
 #include "calc/extended.h"
 
 namespace windrake::testing {
 
-inline std::uint64_t BitsOf(double v) { return std::bit_cast<std::uint64_t>(v); }
+inline std::uint64_t BitsOf(double v) { return windrake::BitCast<std::uint64_t>(v); }
 
 inline ExtendedBits BitsOf(Extended v) { return extended::ToBits(v); }
 

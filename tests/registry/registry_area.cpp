@@ -4,6 +4,10 @@
 #include <filesystem>
 #include <random>
 
+#ifdef __EMSCRIPTEN__
+#include "tests/browser/fake_storage.h"
+#endif
+
 std::string RandomHexName(int digits) {
     static constexpr char kDigits[] = "0123456789abcdef";
     std::random_device seed;
@@ -22,6 +26,14 @@ RegistryArea::~RegistryArea() {
     // Fails while another run still has its area there, which is fine.
     RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\WindrakeTest");
 }
+
+#elif defined(__EMSCRIPTEN__)
+
+RegistryArea::RegistryArea() : path_("Software\\WindrakeTest\\" + RandomHexName(16)) {
+    windrake::testing::ClearFakeStorage();
+}
+
+RegistryArea::~RegistryArea() { windrake::testing::ClearFakeStorage(); }
 
 #else
 

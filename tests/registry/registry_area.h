@@ -2,7 +2,8 @@
 // A registry area of its own for each test: a fresh key below
 // HKEY_CURRENT_USER\Software\WindrakeTest, removed afterwards. Off Windows
 // the whole store is a fresh one in a temporary config directory
-// (XDG_CONFIG_HOME), so a test never sees or touches the user's settings.
+// (XDG_CONFIG_HOME), so a test never sees or touches the user's settings; in
+// WebAssembly under node it is the fake browser storage, emptied.
 
 #include <optional>
 #include <string>

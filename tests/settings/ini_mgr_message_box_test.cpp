@@ -24,6 +24,9 @@ const ShownMessageBox kNoNameBox{
 const ShownMessageBox kCreateKeyBox{"Error accessing REGEDIT",
                                     "Unable to create key in registration database"};
 
+// The end of the program is seen from another process, which WebAssembly
+// under node cannot start.
+#if GTEST_HAS_DEATH_TEST
 MessageBoxWatch* haltWatch = nullptr;
 
 // Runs once exit() has begun: what the user was shown before the end.
@@ -48,6 +51,7 @@ TEST(IniMgrMessageBoxDeathTest, NoApplicationNameShowsTheBoxThenEndsWithStatus0)
         "^answered INI MANAGER: INI MANAGER ERROR: Use SetApplicationName\\(<name>\\) to set "
         "application name!\n$");
 }
+#endif
 
 class IniMgrMessageBoxTest : public testing::Test {
 protected:

@@ -57,8 +57,9 @@ std::optional<Stored> Read(const char* name) {
         return std::nullopt;
     }
     if (type == REG_DWORD) {
-        return Dword(static_cast<std::uint32_t>(data[0] | data[1] << 8 | data[2] << 16 |
-                                                static_cast<std::uint32_t>(data[3]) << 24));
+        std::uint32_t value = 0;
+        for (int i = 3; i >= 0; --i) value = value << 8 | data[i];
+        return Dword(value);
     }
     return Stored{type, 0, reinterpret_cast<const char*>(data)};
 }

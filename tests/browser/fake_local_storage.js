@@ -1,0 +1,41 @@
+// The browser's localStorage for test programs under node, which has none:
+// the methods of a Storage over a Map, and a switch that makes it fail the
+// ways a browser's can (fake_storage.h sets it):
+//   "absent"  no storage at all (storage disabled);
+//   "throw"   every access throws, as in a blocked origin;
+//   "full"    writes throw QuotaExceededError, reads work.
+(function () {
+  var items = new Map();
+  var fault = null;
+  function fail(name) {
+    var error = new Error(name + ': the storage refused');
+    error.name = name;
+    throw error;
+  }
+  var storage = {
+    getItem: function (key) {
+      key = String(key);
+      return items.has(key) ? items.get(key) : null;
+    },
+    setItem: function (key, value) {
+      if (fault === 'full') fail('QuotaExceededError');
+      items.set(String(key), String(value));
+    },
+    removeItem: function (key) { items.delete(String(key)); },
+    clear: function () { items.clear(); },
+    key: function (index) { return Array.from(items.keys())[index] ?? null; },
+    get length() { return items.size; },
+  };
+  Object.defineProperty(globalThis, 'localStorage', {
+    configurable: true,
+    get: function () {
+      if (fault === 'absent') return undefined;
+      if (fault === 'throw') fail('SecurityError');
+      return storage;
+    },
+  });
+  globalThis.windrakeFakeStorage = {
+    setFault: function (name) { fault = name || null; },
+    items: items,
+  };
+})();

@@ -1,0 +1,29 @@
+#pragma once
+// The fake localStorage of the test programs under node
+// (fake_local_storage.js): its items seen and set directly, beside what the
+// registry calls do, and the failures a browser's storage can have.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace windrake::testing {
+
+enum class StorageFault {
+    none,
+    absent,  // no storage at all
+    thrown,  // every access throws
+    full,    // every write throws, reads work
+};
+
+void SetStorageFault(StorageFault fault);
+// Empties the storage and ends any fault.
+void ClearFakeStorage();
+// Single-byte texts, held as their UTF-8 by the storage.
+std::optional<std::string> FakeStorageItem(std::string_view name);
+void SetFakeStorageItem(std::string_view name, std::string_view text);
+// The item's text as JavaScript holds it, in UTF-8.
+std::optional<std::string> FakeStorageItemUtf8(std::string_view name);
+void SetFakeStorageItemUtf8(std::string_view name, std::string_view utf8);
+
+}  // namespace windrake::testing

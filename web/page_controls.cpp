@@ -1,0 +1,134 @@
+#include <emscripten.h>
+
+#include "settings/browser/js_text.h"
+#include "web/page_bridge.h"
+#include "window/about_texts.h"
+
+namespace {
+
+EM_JS(char*, page_text, (const char* name), {
+    return windrake_text_to_c(Module['page'].text(UTF8ToString(name)));
+});
+
+EM_JS(void, page_set_text, (const char* name, const char* text), {
+    Module['page'].setText(UTF8ToString(name), UTF8ToString(text));
+});
+
+EM_JS(void, page_clear_items, (const char* list), {
+    Module['page'].clearItems(UTF8ToString(list));
+});
+
+EM_JS(void, page_add_item, (const char* list, const char* text), {
+    Module['page'].addItem(UTF8ToString(list), UTF8ToString(text));
+});
+
+EM_JS(int, page_selected_index, (const char* list), {
+    return Module['page'].selectedIndex(UTF8ToString(list)) | 0;
+});
+
+EM_JS(int, page_language_index, (), { return Module['page'].languageIndex() | 0; });
+
+EM_JS(void, page_set_language_index, (int index), { Module['page'].setLanguageIndex(index); });
+
+EM_JS(void, page_show_message, (const char* method, const char* text, const char* caption), {
+    Module['page'][UTF8ToString(method)](UTF8ToString(text), UTF8ToString(caption));
+});
+
+EM_JS(void, page_show_about_box,
+      (const char* caption, const char* productName, const char* version, const char* copyright,
+       const char* authorCredit, const char* comments, const char* okCaption),
+      {
+          Module['page'].showAboutBox({
+              caption: UTF8ToString(caption),
+              productName: UTF8ToString(productName),
+              version: UTF8ToString(version),
+              copyright: UTF8ToString(copyright),
+              authorCredit: UTF8ToString(authorCredit),
+              comments: UTF8ToString(comments),
+              okCaption: UTF8ToString(okCaption),
+          });
+      });
+
+EM_JS(void, page_close, (), { Module['page'].close(); });
+
+EM_JS(void, page_insert_separator, (int position), {
+    Module['page'].insertWindowMenuSeparator(position);
+});
+
+EM_JS(void, page_insert_item, (int position, int command, const char* text), {
+    Module['page'].insertWindowMenuItem(position, command >>> 0, UTF8ToString(text));
+});
+
+const char* Name(windrake::ui::TextControl control) {
+    using windrake::ui::TextControl;
+    switch (control) {
+        case TextControl::lbCapacity: return "lbCapacity";
+        case TextControl::edKapacitet: return "edKapacitet";
+        case TextControl::lbDiameter: return "lbDiameter";
+        case TextControl::edDiameter: return "edDiameter";
+        case TextControl::btnCalculate: return "btnCalculate";
+        case TextControl::btnClose: return "btnClose";
+        case TextControl::lbDiamCapa1: return "lbDiamCapa1";
+        case TextControl::lbDiamCapa2: return "lbDiamCapa2";
+        case TextControl::lbLanguage: return "lbLanguage";
+    }
+    return "";
+}
+
+const char* Name(windrake::ui::ListControl list) {
+    return list == windrake::ui::ListControl::lbMain ? "lbMain" : "lbDetail";
+}
+
+std::string Js(std::string_view text) { return windrake::browser::JsText(text); }
+
+}  // namespace
+
+namespace windrake::web {
+
+std::string PageControls::Text(ui::TextControl control) const {
+    return browser::TextFromJs(page_text(Name(control))).value_or("");
+}
+
+void PageControls::SetText(ui::TextControl control, std::string_view text) {
+    page_set_text(Name(control), Js(text).c_str());
+}
+
+void PageControls::ClearItems(ui::ListControl list) { page_clear_items(Name(list)); }
+
+void PageControls::AddItem(ui::ListControl list, std::string_view text) {
+    page_add_item(Name(list), Js(text).c_str());
+}
+
+int PageControls::SelectedIndex(ui::ListControl list) const {
+    return page_selected_index(Name(list));
+}
+
+int PageControls::LanguageIndex() const { return page_language_index(); }
+
+void PageControls::SetLanguageIndex(int index) { page_set_language_index(index); }
+
+void PageControls::ShowMessage(std::string_view text, std::string_view caption) {
+    page_show_message("showMessage", Js(text).c_str(), Js(caption).c_str());
+}
+
+void PageControls::ShowAboutBox() {
+    page_show_about_box(Js(ui::kAboutCaption).c_str(), Js(ui::kAboutProductName).c_str(),
+                        Js(ui::kAboutVersion).c_str(), Js(ui::kAboutCopyright).c_str(),
+                        Js(ui::kAboutAuthorCredit).c_str(), Js(ui::kAboutComments).c_str(),
+                        Js(ui::kAboutOkCaption).c_str());
+}
+
+void PageControls::Close() { page_close(); }
+
+void PageControls::InsertWindowMenuSeparator(int position) { page_insert_separator(position); }
+
+void PageControls::InsertWindowMenuItem(int position, ui::SystemCommand command,
+                                        std::string_view text) {
+    page_insert_item(position, static_cast<int>(command), Js(text).c_str());
+}
+
+void ShowErrorReport(const std::string& text, const std::string& caption) {
+    page_show_message("showErrorReport", Js(text).c_str(), Js(caption).c_str());
+}
+
+}  // namespace windrake::web

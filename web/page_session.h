@@ -1,0 +1,53 @@
+#pragma once
+// The program's life in a web page, over the page's controls: the settings
+// unit started, the window's behaviour created, each event handled, and the
+// parameters kept whenever the page may be ending.
+//
+// A page differs from the desktop program in two ways that this class
+// settles. It is never told that it ends: a browser may discard a hidden
+// page without a word, so every close (the page hidden or left) runs
+// FormCloseQuery and writes the settings at once, and the page goes on if it
+// is shown again. And a close cannot be refused: a diameter beyond the double
+// range, which keeps the desktop window open, is simply not kept here, while
+// the language and the capacity are.
+//
+// An error that leaves a handler is reported through `report` (text with the
+// report's "." rule, caption "Windrake") and the page goes on.
+
+#include <functional>
+#include <string>
+
+#include "window/form_controls.h"
+#include "window/main_form_behaviour.h"
+#include "window/system_menu_command.h"
+
+namespace windrake::web {
+
+using ErrorReport = std::function<void(const std::string& text, const std::string& caption)>;
+
+class PageSession {
+public:
+    // Starts the settings unit afresh.
+    PageSession(ui::FormControls& controls, ErrorReport report);
+
+    void FormCreate();
+    void btnCalculateClick();
+    void lbMainClick();
+    void cbLanguageChange();
+    // The window menu of the page: the About command opens the About box; a
+    // page has no other system commands to pass anything on to.
+    void HandleSystemCommand(ui::SystemCommand command);
+    // The page is hidden or left: the close query, then every parameter
+    // written. May run any number of times.
+    void Close();
+
+private:
+    template <typename Handler>
+    void Run(Handler&& handler) noexcept;
+
+    ui::FormControls& controls_;
+    ui::MainFormBehaviour behaviour_;
+    ErrorReport report_;
+};
+
+}  // namespace windrake::web
