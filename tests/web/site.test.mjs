@@ -103,6 +103,7 @@ describe('the phone width (360 pixels)', () => {
 describe('network, policy and accessibility', () => {
   test('a whole session asks nothing outside the origin and breaks no policy', async () => {
     const context = await site.browser.createBrowserContext();
+    const consoleErrors = [];
     const { tab, requests, errors } = await openPage(context, `${site.server.origin}/`, {
       beforeLoad: async (t) => {
         await t.evaluateOnNewDocument(() => {
@@ -110,7 +111,7 @@ describe('network, policy and accessibility', () => {
           document.addEventListener('securitypolicyviolation',
             (e) => window.policyViolations.push(`${e.violatedDirective} ${e.blockedURI}`));
         });
-        t.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+        t.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
       },
     });
     await calculateAndSelect(tab);
@@ -122,13 +123,21 @@ describe('network, policy and accessibility', () => {
     await tab.reload();
     await ready(tab);
 
-    assert.ok(requests.length > 0);
-    assert.deepEqual(requests.filter((url) => !url.startsWith(`${site.server.origin}/`)), []);
+    assert.ok(requests.some((url) => url.endsWith('/windrake.js')));
+    // A data: address (the module's inlined WebAssembly) goes nowhere.
+    const network = requests.filter((url) => !url.startsWith('data:'));
+    assert.deepEqual(network.filter((url) => !url.startsWith(`${site.server.origin}/`)), []);
     assert.deepEqual(await tab.evaluate(() => window.policyViolations), []);
     assert.deepEqual(errors, []);
+    assert.deepEqual(consoleErrors, []);
     const policy = await tab.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
-    assert.match(policy, /script-src 'self' 'wasm-unsafe-eval';/);
-    assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|\*|https?:|data:/);
+    const directives = Object.fromEntries(policy.split(';').map((d) => d.trim().split(/\s+/))
+      .map(([name, ...sources]) => [name, sources.join(' ')]));
+    // The module reads its inlined WebAssembly as a data: address.
+    assert.equal(directives['default-src'], "'none'");
+    assert.equal(directives['script-src'], "'self' 'wasm-unsafe-eval'");
+    assert.equal(directives['style-src'], "'self'");
+    assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|\*|https?:/);
     await context.close();
   });
 
