@@ -195,6 +195,28 @@ describe('offline and updates', () => {
     await own.close();
   });
 
+  test('the browser finds the page installable, with its icons at 192 and 512 pixels', async () => {
+    // Not in a private context, where nothing installs; a server of its own
+    // keeps its origin apart from the other tests.
+    const own = await serveSite();
+    const { tab } = await openPage(site.browser, `${own.origin}/`);
+    await controlled(tab);
+    const cdp = await tab.createCDPSession();
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const { errors, data } = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+    const sizes = await tab.evaluate(async (icons) => Promise.all(icons.map(async (icon) => {
+      const image = new Image();
+      image.src = icon.src;
+      await image.decode();
+      return `${icon.sizes} ${image.naturalWidth}x${image.naturalHeight}`;
+    })), JSON.parse(data).icons);
+    assert.deepEqual(sizes, ['192x192 192x192', '512x512 512x512']);
+    await tab.close();
+    await own.close();
+  });
+
   test('a new edition served replaces the cached one', async () => {
     const own = await serveSite();
     const context = await site.browser.createBrowserContext();
