@@ -5,11 +5,14 @@
 // these are its instructions; otherwise (or with
 // WINDRAKE_PORTABLE_WIDE_INTEGER defined) 32-bit limbs. Both forms are always
 // compiled, so that each can be checked against the other.
+//
+// WebAssembly has unsigned __int128 but no instruction for it: its division
+// is a library loop over the bits, many times slower than the limbs here.
 
 #include <bit>
 #include <cstdint>
 
-#if defined(__SIZEOF_INT128__) && !defined(WINDRAKE_PORTABLE_WIDE_INTEGER)
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__) && !defined(WINDRAKE_PORTABLE_WIDE_INTEGER)
 #define WINDRAKE_NATIVE_WIDE_INTEGER 1
 #else
 #define WINDRAKE_NATIVE_WIDE_INTEGER 0

@@ -13,6 +13,12 @@
 add_compile_options(-fwasm-exceptions)
 add_link_options(-fwasm-exceptions)
 
+# libc++ declares its string and stream templates as instantiated in its own
+# library, which the compiler then calls rather than inlines: building a
+# table's texts a character at a time took several times as long. Here every
+# use is instantiated, and inlined, where it is made.
+add_compile_definitions(_LIBCPP_DISABLE_EXTERN_TEMPLATE)
+
 # Test programs run under node. emcmake passes node a flag that Node 20
 # refuses, and Node 20's fetch cannot load the .wasm beside a program from
 # disk, so the emulator is set here.
