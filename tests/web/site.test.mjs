@@ -124,16 +124,13 @@ describe('network, policy and accessibility', () => {
     await ready(tab);
 
     assert.ok(requests.some((url) => url.endsWith('/windrake.js')));
-    // A data: address (the module's inlined WebAssembly) goes nowhere.
-    const network = requests.filter((url) => !url.startsWith('data:'));
-    assert.deepEqual(network.filter((url) => !url.startsWith(`${site.server.origin}/`)), []);
+    assert.deepEqual(requests.filter((url) => !url.startsWith(`${site.server.origin}/`)), []);
     assert.deepEqual(await tab.evaluate(() => window.policyViolations), []);
     assert.deepEqual(errors, []);
     assert.deepEqual(consoleErrors, []);
     const policy = await tab.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
     const directives = Object.fromEntries(policy.split(';').map((d) => d.trim().split(/\s+/))
       .map(([name, ...sources]) => [name, sources.join(' ')]));
-    // The module reads its inlined WebAssembly as a data: address.
     assert.equal(directives['default-src'], "'none'");
     assert.equal(directives['script-src'], "'self' 'wasm-unsafe-eval'");
     assert.equal(directives['style-src'], "'self'");

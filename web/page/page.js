@@ -403,7 +403,12 @@
 
   globalThis.windrakePage = page;
 
-  createWindrake({ page }).then((instance) => {
+  // The module's WebAssembly comes as a string of one character a byte
+  // (windrake-wasm.js), which a page opened from the disk can load too.
+  const wasmBinary = Uint8Array.from(globalThis.windrakeWasm, (c) => c.charCodeAt(0));
+  delete globalThis.windrakeWasm;
+
+  createWindrake({ page, wasmBinary }).then((instance) => {
     module = instance;
     handle('windrake_form_create');
     document.body.classList.add('ready');
