@@ -32,6 +32,11 @@ ARM64_TEST_PACKAGES=(g++-aarch64-linux-gnu qemu-user googletest)
 # The WebAssembly build and its tests under node: emscripten (with the acorn
 # its optimiser needs), node, and GoogleTest's sources to compile for it.
 WEB_CORE_PACKAGES=(emscripten nodejs node-acorn googletest)
+# The browser edition's page, its tests and its zip: Debian's chromium (the
+# tests drive it headless), ImageMagick to draw the icons, zip, and python3
+# for scripts/run --web's static server. npm comes with some builds of node;
+# ensure_web_packages adds Debian's only where no npm is found.
+WEB_PAGE_PACKAGES=(chromium imagemagick zip python3 nodejs)
 
 ensure_packages() {
     local missing=() pkg
@@ -45,4 +50,9 @@ ensure_packages() {
     echo "Installing: ${missing[*]}"
     $sudo apt-get update -qq
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+}
+
+ensure_web_packages() {
+    ensure_packages "${WEB_PAGE_PACKAGES[@]}"
+    command -v npm >/dev/null || ensure_packages npm
 }

@@ -1,0 +1,247 @@
+// The edition as a site: its look at desktop and phone widths, what it asks
+// of the network and of the policy, accessibility, offline use after the
+// first visit, a new edition taking over, and the page opened from the disk.
+import { describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { createRequire } from 'node:module';
+import { readdirSync } from 'node:fs';
+import { readFile } from 'node:fs/promises';
+import { join } from 'node:path';
+import { openBox, openPage, ready, rows, serveSite, siteDir, withSite } from './harness.mjs';
+
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+const site = withSite();
+const { freshPage } = site;
+
+async function openMenu(tab) {
+  await tab.click('#windowMenuButton');
+}
+
+async function openAbout(tab) {
+  await openMenu(tab);
+  await tab.click('#windowMenu [role="menuitem"]');
+}
+
+async function openMessage(tab) {
+  await tab.$eval('#edDiameter', (e) => { e.value = 'x'; });
+  await tab.focus('#edDiameter');
+  await tab.keyboard.press('Enter');
+}
+
+async function calculateAndSelect(tab) {
+  await tab.keyboard.press('Enter');
+  await tab.click('#lbMain-7');
+}
+
+// The states of the window worth looking at, each from a fresh page.
+const states = [
+  { name: 'the tables filled and a row selected', reach: calculateAndSelect },
+  { name: 'the window menu open', reach: openMenu },
+  { name: 'the About box', reach: openAbout },
+  { name: 'the message box', reach: openMessage },
+];
+
+describe('the desktop width', () => {
+  // The designed places and sizes within the client area.
+  const design = {
+    edKapacitet: [152, 5, 89, 21], edDiameter: [152, 29, 89, 21], btnCalculate: [248, 5, 75, 25],
+    lbMain: [8, 80, 153, 153], lbDetail: [168, 80, 153, 153], cbLanguage: [72, 237, 249, 21],
+  };
+
+  test('every control stands at its designed place and size', async () => {
+    const { tab, context } = await freshPage({ width: 1024, height: 700 });
+    const placed = await tab.evaluate((ids) => {
+      const client = document.querySelector('.client').getBoundingClientRect();
+      return Object.fromEntries(ids.map((id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return [id, [r.left - client.left, r.top - client.top, r.width, r.height].map(Math.round)];
+      }));
+    }, Object.keys(design));
+    assert.deepEqual(placed, design);
+    await context.close();
+  });
+});
+
+describe('the phone width (360 pixels)', () => {
+  for (const state of states) {
+    test(`${state.name}: nothing wider than the screen, every target at least 24 pixels`, async () => {
+      const { tab, context } = await freshPage({ width: 360, height: 740 });
+      await state.reach(tab);
+      const look = await tab.evaluate(() => {
+        const small = [];
+        const targets = document.querySelectorAll(
+          'input, button, select, [role="option"], [role="menuitem"], [role="listbox"]');
+        for (const target of targets) {
+          const r = target.getBoundingClientRect();
+          if (r.width === 0 && r.height === 0) continue;  // not shown now
+          if (r.width < 24 || r.height < 24) small.push(`${target.id || target.textContent} ${r.width}x${r.height}`);
+        }
+        return {
+          small,
+          wider: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+          zoom: document.querySelector('meta[name="viewport"]').content,
+        };
+      });
+      assert.deepEqual(look.small, []);
+      assert.equal(look.wider, 0);
+      assert.doesNotMatch(look.zoom, /user-scalable=no|maximum-scale/);
+      await context.close();
+    });
+  }
+
+  test('the controls stand in one column', async () => {
+    const { tab, context } = await freshPage({ width: 360, height: 740 });
+    const lefts = await tab.$$eval('#edKapacitet, #edDiameter, #btnCalculate, #lbMain, #lbDetail, #cbLanguage',
+      (elements) => elements.map((e) => [e.getBoundingClientRect().left, e.getBoundingClientRect().top]));
+    assert.equal(new Set(lefts.map(([left]) => left)).size, 1);
+    for (let i = 1; i < lefts.length; i++) assert.ok(lefts[i][1] > lefts[i - 1][1]);
+    await context.close();
+  });
+});
+
+describe('network, policy and accessibility', () => {
+  test('a whole session asks nothing outside the origin and breaks no policy', async () => {
+    const context = await site.browser.createBrowserContext();
+    const consoleErrors = [];
+    const { tab, requests, errors } = await openPage(context, `${site.server.origin}/`, {
+      beforeLoad: async (t) => {
+        await t.evaluateOnNewDocument(() => {
+          window.policyViolations = [];
+          document.addEventListener('securitypolicyviolation',
+            (e) => window.policyViolations.push(`${e.violatedDirective} ${e.blockedURI}`));
+        });
+        t.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
+      },
+    });
+    await calculateAndSelect(tab);
+    await tab.select('#cbLanguage', 'Dansk');
+    await openAbout(tab);
+    await tab.keyboard.press('Enter');
+    await openMessage(tab);
+    await tab.keyboard.press('Enter');
+    await tab.reload();
+    await ready(tab);
+
+    assert.ok(requests.some((url) => url.endsWith('/windrake.js')));
+    assert.deepEqual(requests.filter((url) => !url.startsWith(`${site.server.origin}/`)), []);
+    assert.deepEqual(await tab.evaluate(() => window.policyViolations), []);
+    assert.deepEqual(errors, []);
+    assert.deepEqual(consoleErrors, []);
+    const policy = await tab.$eval('meta[http-equiv="Content-Security-Policy"]', (m) => m.content);
+    const directives = Object.fromEntries(policy.split(';').map((d) => d.trim().split(/\s+/))
+      .map(([name, ...sources]) => [name, sources.join(' ')]));
+    assert.equal(directives['default-src'], "'none'");
+    assert.equal(directives['script-src'], "'self' 'wasm-unsafe-eval'");
+    assert.equal(directives['style-src'], "'self'");
+    assert.doesNotMatch(policy, /'unsafe-inline'|'unsafe-eval'|\*|https?:/);
+    await context.close();
+  });
+
+  for (const width of [1024, 360]) {
+    for (const state of states) {
+      test(`axe finds nothing at ${width} pixels with ${state.name}`, async () => {
+        const context = await site.browser.createBrowserContext();
+        const { tab } = await openPage(context, `${site.server.origin}/`,
+          { width, height: 740, beforeLoad: (t) => t.setBypassCSP(true) });
+        await state.reach(tab);
+        await tab.addScriptTag({ path: axePath });
+        const result = await tab.evaluate(() => window.axe.run(document));
+        const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+        assert.deepEqual(violations, []);
+        await context.close();
+      });
+    }
+  }
+});
+
+describe('offline and updates', () => {
+  // Until a worker controls the page and has finished taking over (the
+  // controller changes before its activation has run).
+  function controlled(tab, { next = false } = {}) {
+    return tab.evaluate(async (waitForNext) => {
+      const container = navigator.serviceWorker;
+      if (waitForNext || !container.controller) {
+        await new Promise((resolve) => container.addEventListener('controllerchange', resolve, { once: true }));
+      }
+      const worker = container.controller;
+      while (worker.state !== 'activated') {
+        await new Promise((resolve) => worker.addEventListener('statechange', resolve, { once: true }));
+      }
+    }, next);
+  }
+
+  test('after the first visit the page works with the network gone', async () => {
+    const own = await serveSite();
+    const context = await site.browser.createBrowserContext();
+    const { tab } = await openPage(context, `${own.origin}/`);
+    await controlled(tab);
+    const cached = await tab.evaluate(async () => {
+      const [name] = await caches.keys();
+      return (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname);
+    });
+    own.offline();
+    await tab.reload();
+    await ready(tab);
+    await tab.keyboard.press('Enter');
+    assert.equal((await rows(tab, 'lbMain'))[7], '0.40\t100');
+    // The worker itself the browser keeps.
+    const files = readdirSync(siteDir).filter((f) => f !== 'sw.js').map((f) => `/${f}`);
+    assert.deepEqual(cached.sort(), ['/', ...files].sort());
+    await context.close();
+    await own.close();
+  });
+
+  test('the browser finds the page installable, with its icons at 192 and 512 pixels', async () => {
+    // Not in a private context, where nothing installs; a server of its own
+    // keeps its origin apart from the other tests.
+    const own = await serveSite();
+    const { tab } = await openPage(site.browser, `${own.origin}/`);
+    await controlled(tab);
+    const cdp = await tab.createCDPSession();
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    assert.deepEqual(installabilityErrors, []);
+    const { errors, data } = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(errors, []);
+    const sizes = await tab.evaluate(async (icons) => Promise.all(icons.map(async (icon) => {
+      const image = new Image();
+      image.src = icon.src;
+      await image.decode();
+      return `${icon.sizes} ${image.naturalWidth}x${image.naturalHeight}`;
+    })), JSON.parse(data).icons);
+    assert.deepEqual(sizes, ['192x192 192x192', '512x512 512x512']);
+    await tab.close();
+    await own.close();
+  });
+
+  test('a new edition served replaces the cached one', async () => {
+    const own = await serveSite();
+    const context = await site.browser.createBrowserContext();
+    const { tab } = await openPage(context, `${own.origin}/`);
+    await controlled(tab);
+    const before = await tab.evaluate(() => caches.keys());
+    assert.equal(before.length, 1);
+
+    // The next edition: another worker under another cache name.
+    const worker = await readFile(join(siteDir, 'sw.js'), 'utf8');
+    own.override('/sw.js', worker.replace(before[0], `${before[0]}-next`));
+    const taken = controlled(tab, { next: true });
+    await tab.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update());
+    await taken;
+    assert.deepEqual(await tab.evaluate(() => caches.keys()), [`${before[0]}-next`]);
+    await context.close();
+    await own.close();
+  });
+});
+
+test('opened from the disk, the page works on its own', async () => {
+  const context = await site.browser.createBrowserContext();
+  const { tab, errors } = await openPage(context, `file://${join(siteDir, 'index.html')}`);
+  await tab.keyboard.press('Enter');
+  assert.equal((await rows(tab, 'lbMain'))[0], '0.05\t6400');
+  await tab.click('#lbMain-0');
+  assert.ok((await rows(tab, 'lbDetail')).length > 0);
+  assert.equal(await openBox(tab), null);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
