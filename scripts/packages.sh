@@ -1,13 +1,14 @@
 # Debian 12 packages the build and the tests need, and the one function that
-# installs whichever of them are missing. Sourced by scripts/run, scripts/test
-# and scripts/package-deb.
+# installs whichever of them are missing. Sourced by every script that builds.
 
 # fonts-liberation: the Arial-metric face that stands in for the window's
 # design font, so the captions fit their designed places.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
-# desktop-file-utils: checks the installed menu entry.
+# desktop-file-utils: checks the installed menu entry; python3: the check of
+# the folders' layers (scripts/check-layers).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
-               xvfb xauth xdotool openbox x11-apps x11-utils imagemagick desktop-file-utils)
+               xvfb xauth xdotool openbox x11-apps x11-utils imagemagick desktop-file-utils
+               python3)
 # The Debian package and its checks: CPack's DEB generator finds the
 # dependencies with dpkg-shlibdeps (dpkg-dev) on the files that `file` calls
 # executables; lintian, appstreamcli (appstream), desktop-file-validate and
