@@ -124,7 +124,8 @@ std::string FixedFromInteger(bool negative, std::uint64_t n, int count, int inte
     const int keptCount = integerDigits + d;
     const std::uint64_t kept = KeptDigits(n, count - keptCount);
     // A carry through all nines adds a leading "1".
-    const int width = keptCount + (kept >= kTenToInteger[keptCount] ? 1 : 0);
+    const int width =
+        keptCount + (kept >= kTenToInteger[static_cast<std::size_t>(keptCount)] ? 1 : 0);
     const int integerWidth = width - d;
 
     std::string out(15, '\0');
