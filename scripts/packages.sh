@@ -1,12 +1,12 @@
 # Debian 12 packages the build and the tests need, and the one function that
-# installs whichever of them are missing. Sourced by scripts/run, scripts/test
-# and scripts/package-deb.
+# installs whichever of them are missing. Sourced by every script that builds.
 
 # fonts-liberation: the Arial-metric face that stands in for the window's
 # design font, so the captions fit their designed places.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-liberation)
-# desktop-file-utils: checks the installed menu entry. python3: checks the
-# links of README.md and docs/.
+# desktop-file-utils: checks the installed menu entry; python3: checks the
+# links of README.md and docs/, the committed Windows icon and the folders'
+# layers (scripts/check-layers).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool openbox x11-apps x11-utils imagemagick desktop-file-utils
                python3)

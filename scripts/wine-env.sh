@@ -1,7 +1,7 @@
-# The Wine side of the Windows tests: where Debian keeps Wine's programs (not
-# on PATH), the environment every Wine process of a run gets, and a fresh
-# headless prefix for one run. Sourced by scripts/test-windows and
-# scripts/wine-run.
+# The Wine side of the Windows tests and runs: where Debian keeps Wine's
+# programs (not on PATH), the environment every Wine process of a run gets, a
+# fresh headless prefix for one run, and Wine on a private X server. Sourced
+# by every script that runs a Windows program.
 
 wine_locate() {
     local dir=/usr/lib/wine
@@ -61,4 +61,21 @@ wine_prefix_stop() {
     "$WINESERVER" -w >/dev/null 2>&1 || true
     rm -rf "$WINEPREFIX"
     unset WINEPREFIX
+}
+
+# Wine on a private X server (scripts/xsession.sh, sourced first) without a
+# window manager, so that Wine's windows get Alt+Space themselves, in a prefix
+# of its own with Wine's X11 driver, whatever prefix the caller uses.
+# wine_display_stop ends the program started with xsession_launch, the
+# prefix and the X server (call from a trap).
+wine_display_start() {
+    XSESSION_WINDOW_MANAGER=none xsession_start || return 1
+    unset WINEPREFIX
+    wine_prefix_start display
+}
+
+wine_display_stop() {
+    xsession_end_app
+    wine_prefix_stop
+    xsession_stop
 }

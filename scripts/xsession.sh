@@ -1,14 +1,24 @@
 # A private X display for scripted runs of the window program: Xvfb on the
 # first free display number, the openbox window manager on it (none with
 # XSESSION_WINDOW_MANAGER=none, as Wine's windows want to get Alt+Space
-# themselves), and helpers to find a window and photograph the screen. Sourced by tests/e2e, the
-# screenshot script and the start-up benchmark.
+# themselves), the program run on it, and helpers to find a window and
+# photograph the screen. Sourced by the scripts that run the window program on
+# a display of their own.
 #
 #   xsession_start [WIDTHxHEIGHTxDEPTH]   exports DISPLAY; XSESSION_DIR is a
 #                                         scratch folder removed by xsession_stop,
 #                                         and XDG_CONFIG_HOME a fresh folder in it
 #                                         (the program's settings store)
-#   xsession_stop                         ends openbox and Xvfb (call from a trap)
+#   xsession_stop                         ends the program, openbox and Xvfb
+#                                         (call from a trap)
+#   xsession_launch COMMAND...            starts the program in the background,
+#                                         its output in $XSESSION_DIR/app.log;
+#                                         XSESSION_APP_PID is its process
+#   xsession_wait_exit SECONDS            waits for the program to end by
+#                                         itself: XSESSION_APP_STATUS is then its
+#                                         exit status; fails (and ends it) if it
+#                                         runs on
+#   xsession_end_app                      ends the program if it still runs
 #   xsession_wait_window TITLE [SECONDS]  prints the id of the visible window
 #   xsession_client_origin WINDOW         prints "X Y" of its client area
 #   xsession_frame_geometry WINDOW        prints WxH+X+Y of window plus frame
@@ -16,6 +26,8 @@
 XSESSION_XVFB_PID=
 XSESSION_WM_PID=
 XSESSION_DIR=
+XSESSION_APP_PID=
+XSESSION_APP_STATUS=
 
 xsession_require() {
     local tool missing=()
@@ -89,7 +101,31 @@ xsession_end_process() {
     wait "$pid" 2>/dev/null || true
 }
 
+xsession_launch() {
+    "$@" >"$XSESSION_DIR/app.log" 2>&1 &
+    XSESSION_APP_PID=$!
+}
+
+xsession_wait_exit() {
+    local seconds=$1
+    XSESSION_APP_STATUS=
+    if ! xsession_poll "$seconds" eval "! xsession_alive $XSESSION_APP_PID"; then
+        xsession_end_app
+        return 1
+    fi
+    local status=0
+    wait "$XSESSION_APP_PID" || status=$?
+    XSESSION_APP_STATUS=$status
+    XSESSION_APP_PID=
+}
+
+xsession_end_app() {
+    xsession_end_process "$XSESSION_APP_PID"
+    XSESSION_APP_PID=
+}
+
 xsession_stop() {
+    xsession_end_app
     xsession_end_process "$XSESSION_WM_PID"
     xsession_end_process "$XSESSION_XVFB_PID"
     XSESSION_WM_PID=

@@ -10,11 +10,7 @@ set -uo pipefail
 build=${1:?usage: install_test.sh BUILD_DIR}
 prefix=$(mktemp -d "${TMPDIR:-/tmp}/windrake-install.XXXXXX") || exit 1
 trap 'rm -rf "$prefix"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/../fail.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null || fail "cmake --install failed"
 

@@ -8,23 +8,10 @@ set -uo pipefail
 
 program=${1:?usage: keyboard_e2e.sh PATH/TO/windrake}
 source "$(dirname "$0")/e2e_session.sh"
-"$program" >"$XSESSION_DIR/app.log" 2>&1 &
-app_pid=$!
+e2e_start_window 30 "$program"
 
-window=$(xsession_wait_window Windrake 30) || fail "the window did not appear"
-timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-read -r client_x client_y < <(xsession_client_origin "$window")
-
-# Inside lbMain's frame (8, 80, 153 × 153 in the client area), left of the
-# place where the vertical scroll bar appears once the list is filled.
-list_area="120x140+$((client_x + 12))+$((client_y + 84))"
-list_shot() {
-    import -window root -crop "$list_area" +repage "$XSESSION_DIR/$1.png" 2>/dev/null
-}
-colours() { convert "$XSESSION_DIR/$1.png" -format '%k' info: 2>/dev/null; }
-
-list_shot before || fail "no screenshot"
-[ "$(colours before)" = 1 ] || fail "the main list is not empty at start"
+e2e_list_shot before || fail "no screenshot"
+[ "$(e2e_colours before)" = 1 ] || fail "the main list is not empty at start"
 
 # The focus starts in the capacity edit; replace both texts, then Enter.
 xdotool key --clearmodifiers ctrl+a
@@ -35,16 +22,12 @@ xdotool type --delay 20 "0.30"
 xdotool key Return
 
 filled() {
-    list_shot after && [ "$(colours after)" -gt 1 ]
+    e2e_list_shot after && [ "$(e2e_colours after)" -gt 1 ]
 }
 xsession_poll 10 filled || fail "Enter did not fill the main list"
 difference=$(compare -metric AE "$XSESSION_DIR/before.png" "$XSESSION_DIR/after.png" null: 2>&1)
 [ "${difference%% *}" -gt 0 ] 2>/dev/null || fail "the list area did not change ($difference)"
 
 xdotool key Escape
-xsession_poll 10 eval "! xsession_alive $app_pid" || fail "Escape did not end the program"
-wait "$app_pid"
-status=$?
-app_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+e2e_expect_exit "Escape"
 echo "PASS: Enter filled the main list; Escape ended the program with status 0"

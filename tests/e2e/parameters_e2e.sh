@@ -21,44 +21,19 @@ store=$XDG_CONFIG_HOME/windrake/registry/HKEY_CURRENT_USER.reg
 # One whole line of the store, whatever its line ends.
 store_has() { tr -d '\r' <"$store" | grep -qxF -- "$1"; }
 
-window=
-client_x=
-client_y=
-start_program() {
-    "$program" >"$XSESSION_DIR/app.log" 2>&1 &
-    app_pid=$!
-    window=$(xsession_wait_window Windrake 30) || fail "the window did not appear"
-    timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-    read -r client_x client_y < <(xsession_client_origin "$window")
-}
+start_program() { e2e_start_window 30 "$program"; }
 
-# Waits for the program to end by itself and checks its status.
-expect_exit() {
-    xsession_poll 10 eval "! xsession_alive $app_pid" || fail "$1 did not end the program"
-    wait "$app_pid"
-    local status=$?
-    app_pid=
-    [ "$status" -eq 0 ] || fail "the program ended with status $status after $1"
+calculate_and_shoot() {
+    xdotool key Return
+    filled() { e2e_list_shot "$1" && [ "$(e2e_colours "$1")" -gt 1 ]; }
+    xsession_poll 10 filled "$1" || fail "Enter did not fill the main list"
+    sleep 0.3
+    e2e_list_shot "$1"
 }
-
-# Inside lbMain's frame (8, 80, 153 × 153 in the client area), left of its
-# scroll bar.
-list_shot() {
-    import -window root -crop "120x140+$((client_x + 12))+$((client_y + 84))" +repage \
-        "$XSESSION_DIR/$1.png" 2>/dev/null
-}
-colours() { convert "$XSESSION_DIR/$1.png" -format '%k' info: 2>/dev/null; }
 differing_pixels() {
     local result
     result=$(compare -metric AE "$XSESSION_DIR/$1.png" "$XSESSION_DIR/$2.png" null: 2>&1)
     echo "${result%% *}"
-}
-calculate_and_shoot() {
-    xdotool key Return
-    filled() { list_shot "$1" && [ "$(colours "$1")" -gt 1 ]; }
-    xsession_poll 10 filled "$1" || fail "Enter did not fill the main list"
-    sleep 0.3
-    list_shot "$1"
 }
 # The focus starts in the capacity edit.
 type_capacity() {
@@ -73,7 +48,7 @@ type_capacity 250
 calculate_and_shoot first
 [ ! -e "$store" ] || fail "something was written while the program ran"
 xdotool key Escape
-expect_exit "Escape"
+e2e_expect_exit "Escape"
 [ -f "$store" ] || fail "the first run left no store"
 store_has '[HKEY_CURRENT_USER\Software\Orvel\Windrake\Parameters]' ||
     fail "no Parameters key in the store"
@@ -96,7 +71,7 @@ xdotool key shift+F10
 sleep 0.5
 xdotool key a
 about=$(xsession_wait_window About 10) || fail "Shift+F10, A did not open the About box"
-read -r main_frame < <(xsession_frame_geometry "$window")
+read -r main_frame < <(xsession_frame_geometry "$e2e_window")
 read -r about_frame < <(xsession_frame_geometry "$about")
 centre() {  # WxH+X+Y -> "cx cy", doubled to stay in whole numbers
     local w h x y
@@ -113,7 +88,7 @@ xsession_poll 10 eval "! xdotool search --onlyvisible --name '^About\$'" ||
 
 # A right-click on the background between the buttons and the lists opens
 # the same menu.
-xdotool mousemove $((client_x + 300)) $((client_y + 66)) click 3
+xdotool mousemove $((e2e_client_x + 300)) $((e2e_client_y + 66)) click 3
 sleep 0.5
 xdotool key a
 about=$(xsession_wait_window About 10) || fail "the right-click menu did not offer About"
@@ -123,14 +98,14 @@ xsession_poll 10 eval "! xdotool search --onlyvisible --name '^About\$'" ||
 
 # Killed: nothing is written.
 type_capacity 999
-kill -KILL "$app_pid"
-wait "$app_pid" 2>/dev/null
-app_pid=
+kill -KILL "$XSESSION_APP_PID"
+wait "$XSESSION_APP_PID" 2>/dev/null
+XSESSION_APP_PID=
 cmp -s "$store" "$XSESSION_DIR/store-after-first-run" || fail "the killed program changed the store"
 
 # --- Run 3 -------------------------------------------------------------------
 start_program
-read -r x0 y0 < <(xsession_client_origin "$window")
+read -r x0 y0 < <(xsession_client_origin "$e2e_window")
 xdotool key shift+F10
 sleep 0.5
 xdotool key m
@@ -139,14 +114,14 @@ xdotool key Right Right Right Down
 sleep 0.3
 xdotool key Return
 sleep 0.5
-read -r x1 y1 < <(xsession_client_origin "$window")
+read -r x1 y1 < <(xsession_client_origin "$e2e_window")
 [ "$x1" -gt "$x0" ] && [ "$y1" -gt "$y0" ] ||
     fail "Move on the window menu did not move the window ($x0,$y0 -> $x1,$y1)"
 
-timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+timeout 10 xdotool windowactivate --sync "$e2e_window" >/dev/null 2>&1 || true
 xdotool key shift+F10
 sleep 0.5
 xdotool key c
-expect_exit "Close on the window menu"
+e2e_expect_exit "Close on the window menu"
 store_has '"Capacity"=dword:000000fa' || fail "Capacity 250 not kept"
 echo "PASS: parameters kept across runs, About and Move from the window menu, nothing written when killed"

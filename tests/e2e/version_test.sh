@@ -13,11 +13,7 @@ version=${2:?usage: version_test.sh PATH/TO/windrake VERSION}
 work=$(mktemp -d "${TMPDIR:-/tmp}/windrake-version.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/home"
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/../fail.sh"
 
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen \
     HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \

@@ -12,11 +12,7 @@ version=${2:?usage: deb_test.sh PACKAGE.deb VERSION}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(mktemp -d "${TMPDIR:-/tmp}/windrake-deb.XXXXXX") || exit 1
 trap 'rm -rf "$root"' EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$here/../fail.sh"
 
 [ "$(basename "$deb")" = "windrake_${version}-1_$(dpkg --print-architecture).deb" ] || fail "package named $(basename "$deb")"
 

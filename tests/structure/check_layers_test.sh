@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# scripts/check-layers on a copy of the sources: it passes on the tree as it
+# is, and fails, naming the file and line, on each include planted against
+# the layers; an include downwards passes.
+#
+#   check_layers_test.sh SOURCE_DIR
+set -uo pipefail
+
+source_dir=${1:?usage: check_layers_test.sh SOURCE_DIR}
+source "$(dirname "$0")/../fail.sh"
+work=$(mktemp -d "${TMPDIR:-/tmp}/windrake-layers.XXXXXX") || exit 1
+trap 'rm -rf "$work"' EXIT
+checker=$source_dir/scripts/check-layers
+
+for folder in calc settings window qt win32 cli bench fuzz tools tests; do
+    cp -R "$source_dir/$folder" "$work/"
+done
+"$checker" "$work" >"$work.out" 2>&1 || fail "the tree itself fails: $(cat "$work.out")"
+
+# file planted | the include it holds | "fails" or "passes"
+cases="calc/planted.h|settings/IniMgr.h|fails
+settings/planted.cpp|window/main_form_behaviour.h|fails
+settings/planted.cpp|settings/posix/posix_file.h|fails
+settings/posix/planted.cpp|settings/IniMgr.h|fails
+settings/posix/planted.cpp|settings/win32_api.h|passes
+window/planted.cpp|qt/main_form.h|fails
+qt/planted.cpp|win32/main_form.h|fails
+win32/planted.cpp|web/anything.h|fails
+calc/planted.cpp|nowhere/header.h|fails
+calc/planted.cpp|settings/win32_api.h|fails
+cli/planted.cpp|window/main_form_behaviour.h|passes
+tests/planted.cpp|qt/main_form.h|passes"
+while IFS='|' read -r file header expected; do
+    printf '// planted\n#include <vector>\n#include "%s"\n' "$header" >"$work/$file"
+    "$checker" "$work" >"$work.out" 2>&1
+    status=$?
+    case $expected in
+        fails)
+            [ "$status" -eq 1 ] || fail "$file including $header: status $status, not 1"
+            grep -q "^$file:3: includes $header" "$work.out" ||
+                fail "$file including $header: not reported as $file:3: $(cat "$work.out")"
+            [ "$(wc -l <"$work.out")" -eq 1 ] || fail "$file including $header: more reported: $(cat "$work.out")" ;;
+        passes)
+            [ "$status" -eq 0 ] || fail "$file including $header: reported: $(cat "$work.out")" ;;
+    esac
+    rm "$work/$file"
+done <<<"$cases"
+rm -f "$work.out"
+echo "PASS: the layers hold, and each planted include against them is reported"
