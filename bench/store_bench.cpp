@@ -10,7 +10,7 @@
 #include <string>
 
 #include "benchmarks.h"
-#include "settings/posix/registry/reg_file_format.h"
+#include "settings/standin/registry/reg_file_format.h"
 #include "settings/win32_api.h"
 #include "store_text.h"
 

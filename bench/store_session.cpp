@@ -23,7 +23,7 @@
 
 #include "calc/extended.h"
 #include "settings/IniMgr.h"
-#include "settings/posix/registry/reg_file_format.h"
+#include "settings/standin/registry/reg_file_format.h"
 #include "window/persisted_parameters.h"
 #include "store_text.h"
 

@@ -16,7 +16,7 @@
 
 #include "calc/text_characters.h"
 #include "fuzz_support.h"
-#include "settings/posix/ansi_case.h"
+#include "settings/standin/ansi_case.h"
 #include "settings/posix/profile/profile_text.h"
 
 namespace windrake::fuzz {

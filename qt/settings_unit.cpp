@@ -6,7 +6,7 @@
 
 #include "settings/program_halt.h"
 #ifndef _WIN32
-#include "settings/posix/message_box.h"
+#include "settings/standin/message_box.h"
 #endif
 
 namespace windrake::qt {

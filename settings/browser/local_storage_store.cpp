@@ -1,4 +1,4 @@
-// The registry store of settings/posix/registry/store_file.h kept in the
+// The registry store of settings/standin/registry/store.h kept in the
 // page's localStorage instead of files: one item per root key holding the
 // same REGEDIT4 text as the desktop's store file, under the same name
 // relative to the configuration folder, "windrake/registry/HKEY_CURRENT_USER.reg".
@@ -20,7 +20,7 @@
 #include <utility>
 
 #include "settings/browser/local_storage.h"
-#include "settings/posix/registry/store_file.h"
+#include "settings/standin/registry/store.h"
 
 namespace windrake::registry {
 

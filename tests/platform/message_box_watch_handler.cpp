@@ -3,7 +3,7 @@
 
 #include <mutex>
 
-#include "settings/posix/message_box.h"
+#include "settings/standin/message_box.h"
 #include "tests/platform/message_box_watch.h"
 
 namespace windrake::testing {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/posix/registry/reg_file_format.h"
+#include "settings/standin/registry/reg_file_format.h"
 
 namespace windrake::registry {
 namespace {

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "settings/posix/registry/registry_tree.h"
+#include "settings/standin/registry/registry_tree.h"
 
 namespace {
 

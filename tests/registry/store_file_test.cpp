@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "registry_area.h"
-#include "settings/posix/registry/reg_file_format.h"
+#include "settings/standin/registry/reg_file_format.h"
 #include "settings/posix/registry/store_file.h"
 #include "settings/win32_api.h"
 #include "store_test_support.h"

@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "registry_area.h"
-#include "settings/posix/registry/reg_file_format.h"
+#include "settings/standin/registry/reg_file_format.h"
 #include "settings/win32_api.h"
 #include "store_test_support.h"
 

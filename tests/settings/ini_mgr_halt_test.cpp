@@ -7,7 +7,7 @@
 #include <string>
 
 #include "settings/IniMgr.h"
-#include "settings/posix/message_box.h"
+#include "settings/standin/message_box.h"
 #include "settings/program_halt.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "tests/registry/registry_area.h"
 #include "settings/IniMgr.h"
 #include "settings/win32_api.h"
-#include "settings/posix/message_box.h"
+#include "settings/standin/message_box.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "profile_dir.h"
 #include "settings/IniMgr.h"
-#include "settings/posix/message_box.h"
+#include "settings/standin/message_box.h"
 #include "settings/win32_api.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "calc/text_characters.h"
-#include "settings/posix/ansi_case.h"
+#include "settings/standin/ansi_case.h"
 
 namespace windrake::ini {
 

@@ -27,51 +27,11 @@
 
 #include <sys/types.h>
 
-#include <cstddef>
-#include <functional>
-#include <memory>
-#include <optional>
-#include <string>
-#include <string_view>
-
-#include "settings/posix/registry/reg_file_format.h"
-#include "settings/win32_api.h"
+#include "settings/standin/registry/store.h"
 
 namespace windrake::registry {
 
-// A store file beyond this size is not read, and a change that would make it
-// larger is refused.
-inline constexpr std::size_t kMaxStoreBytes = 16u * 1024u * 1024u;
-
 // The store file, its lock and its backups are for their owner alone.
 inline constexpr mode_t kStoreFileMode = 0600;
-
-struct StoreLocation {
-    std::string rootName;   // "HKEY_CURRENT_USER"
-    std::string directory;  // ".../windrake/registry"
-    std::string file;       // ".../windrake/registry/HKEY_CURRENT_USER.reg"
-};
-
-// None when neither XDG_CONFIG_HOME, HOME nor the password database names a
-// directory (relative values are ignored, as the XDG rules ask).
-std::optional<StoreLocation> LocateStore(std::string_view rootName);
-
-struct LoadedStore {
-    LONG status = ERROR_SUCCESS;
-    // Shared with the store kept in memory; never null.
-    std::shared_ptr<const ParsedStore> content;
-};
-
-// A missing file is an empty store. A file that cannot be opened gives its
-// error; one that cannot be parsed gives what could be read, marked damaged.
-LoadedStore LoadStore(const StoreLocation& location);
-
-// Applies `change` to the current content under the store's lock and writes
-// the result, unless the change fails or reports that nothing changed. A lock
-// that another process keeps for more than a few seconds fails the change
-// with ERROR_LOCK_VIOLATION, as a full disk fails it with ERROR_DISK_FULL.
-// `change` may run more than once, each time on the store as read afresh.
-using StoreChange = std::function<LONG(RegistryKey& root, bool& changed)>;
-LONG ChangeStore(const StoreLocation& location, const StoreChange& change);
 
 }  // namespace windrake::registry

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/posix/registry/reg_file_format.h"
+#include "settings/standin/registry/reg_file_format.h"
 #include "settings/posix/registry/store_file.h"
 #include "settings/win32_api.h"
 

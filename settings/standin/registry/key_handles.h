@@ -10,8 +10,8 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "settings/posix/registry/key_names.h"
-#include "settings/posix/registry/store_file.h"
+#include "settings/standin/registry/key_names.h"
+#include "settings/standin/registry/store.h"
 #include "settings/win32_api.h"
 
 namespace windrake::registry {

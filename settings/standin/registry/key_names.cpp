@@ -1,4 +1,4 @@
-#include "settings/posix/registry/key_names.h"
+#include "settings/standin/registry/key_names.h"
 
 #include "calc/text_characters.h"
 

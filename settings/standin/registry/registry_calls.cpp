@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "settings/posix/registry/key_handles.h"
-#include "settings/posix/registry/registry_tree.h"
-#include "settings/posix/registry/store_file.h"
+#include "settings/standin/registry/key_handles.h"
+#include "settings/standin/registry/registry_tree.h"
+#include "settings/standin/registry/store.h"
 #include "settings/win32_api.h"
 
 using windrake::registry::ChangeStore;

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "settings/posix/registry/key_names.h"
+#include "settings/standin/registry/key_names.h"
 #include "settings/win32_api.h"
 
 namespace windrake::registry {

@@ -1,4 +1,4 @@
-#include "settings/posix/registry/reg_file_format.h"
+#include "settings/standin/registry/reg_file_format.h"
 
 #include <optional>
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <string_view>
 
-#include "settings/posix/registry/registry_tree.h"
+#include "settings/standin/registry/registry_tree.h"
 
 namespace windrake::registry {
 

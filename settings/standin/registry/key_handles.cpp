@@ -1,4 +1,4 @@
-#include "settings/posix/registry/key_handles.h"
+#include "settings/standin/registry/key_handles.h"
 
 #include <array>
 

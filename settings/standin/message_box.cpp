@@ -1,11 +1,11 @@
 // The user32 calls of the Win32-style layer: MessageBoxA and CharLowerA.
-#include "settings/posix/message_box.h"
+#include "settings/standin/message_box.h"
 
 #include <cstdint>
 #include <cstdio>
 #include <utility>
 
-#include "settings/posix/ansi_case.h"
+#include "settings/standin/ansi_case.h"
 
 namespace windrake {
 

@@ -1,4 +1,4 @@
-#include "settings/posix/registry/registry_tree.h"
+#include "settings/standin/registry/registry_tree.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "settings/posix/ansi_case.h"
+#include "settings/standin/ansi_case.h"
 
 namespace windrake {
 
