@@ -59,26 +59,6 @@ EM_JS(void, page_insert_item, (int position, int command, const char* text), {
     Module['page'].insertWindowMenuItem(position, command >>> 0, UTF8ToString(text));
 });
 
-const char* Name(windrake::window::TextControl control) {
-    using windrake::window::TextControl;
-    switch (control) {
-        case TextControl::lbCapacity: return "lbCapacity";
-        case TextControl::edKapacitet: return "edKapacitet";
-        case TextControl::lbDiameter: return "lbDiameter";
-        case TextControl::edDiameter: return "edDiameter";
-        case TextControl::btnCalculate: return "btnCalculate";
-        case TextControl::btnClose: return "btnClose";
-        case TextControl::lbDiamCapa1: return "lbDiamCapa1";
-        case TextControl::lbDiamCapa2: return "lbDiamCapa2";
-        case TextControl::lbLanguage: return "lbLanguage";
-    }
-    return "";
-}
-
-const char* Name(windrake::window::ListControl list) {
-    return list == windrake::window::ListControl::lbMain ? "lbMain" : "lbDetail";
-}
-
 std::string Js(std::string_view text) { return windrake::browser::JsText(text); }
 
 }  // namespace
@@ -86,21 +66,23 @@ std::string Js(std::string_view text) { return windrake::browser::JsText(text); 
 namespace windrake::web {
 
 std::string PageControls::Text(window::TextControl control) const {
-    return browser::TextFromJs(page_text(Name(control))).value_or("");
+    return browser::TextFromJs(page_text(window::ControlName(control))).value_or("");
 }
 
 void PageControls::SetText(window::TextControl control, std::string_view text) {
-    page_set_text(Name(control), Js(text).c_str());
+    page_set_text(window::ControlName(control), Js(text).c_str());
 }
 
-void PageControls::ClearItems(window::ListControl list) { page_clear_items(Name(list)); }
+void PageControls::ClearItems(window::ListControl list) {
+    page_clear_items(window::ControlName(list));
+}
 
 void PageControls::AddItem(window::ListControl list, std::string_view text) {
-    page_add_item(Name(list), Js(text).c_str());
+    page_add_item(window::ControlName(list), Js(text).c_str());
 }
 
 int PageControls::SelectedIndex(window::ListControl list) const {
-    return page_selected_index(Name(list));
+    return page_selected_index(window::ControlName(list));
 }
 
 int PageControls::LanguageIndex() const { return page_language_index(); }

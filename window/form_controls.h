@@ -30,6 +30,27 @@ enum class TextControl {
 
 enum class ListControl { lbMain, lbDetail };
 
+// The controls' names, which a front end gives the real controls where its
+// toolkit has names (object names, element ids).
+constexpr const char* ControlName(TextControl control) {
+    switch (control) {
+        case TextControl::lbCapacity: return "lbCapacity";
+        case TextControl::edKapacitet: return "edKapacitet";
+        case TextControl::lbDiameter: return "lbDiameter";
+        case TextControl::edDiameter: return "edDiameter";
+        case TextControl::btnCalculate: return "btnCalculate";
+        case TextControl::btnClose: return "btnClose";
+        case TextControl::lbDiamCapa1: return "lbDiamCapa1";
+        case TextControl::lbDiamCapa2: return "lbDiamCapa2";
+        case TextControl::lbLanguage: return "lbLanguage";
+    }
+    return "";
+}
+
+constexpr const char* ControlName(ListControl list) {
+    return list == ListControl::lbMain ? "lbMain" : "lbDetail";
+}
+
 class FormControls {
 public:
     virtual ~FormControls() = default;

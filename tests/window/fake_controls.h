@@ -43,7 +43,7 @@ public:
     }
     void SetText(TextControl control, std::string_view text) override {
         texts[control] = std::string(text);
-        log.push_back("set " + Name(control));
+        log.push_back("set " + std::string(ControlName(control)));
     }
     void ClearItems(ListControl list) override {
         Rows(list).clear();
@@ -70,21 +70,6 @@ public:
     void InsertWindowMenuItem(int position, SystemCommand command, std::string_view text) override {
         menu.push_back({position, false, command, std::string(text)});
         log.push_back("item " + std::to_string(position));
-    }
-
-    static std::string Name(TextControl control) {
-        switch (control) {
-            case TextControl::lbCapacity: return "lbCapacity";
-            case TextControl::edKapacitet: return "edKapacitet";
-            case TextControl::lbDiameter: return "lbDiameter";
-            case TextControl::edDiameter: return "edDiameter";
-            case TextControl::btnCalculate: return "btnCalculate";
-            case TextControl::btnClose: return "btnClose";
-            case TextControl::lbDiamCapa1: return "lbDiamCapa1";
-            case TextControl::lbDiamCapa2: return "lbDiamCapa2";
-            case TextControl::lbLanguage: return "lbLanguage";
-        }
-        return "?";
     }
 
 private:
