@@ -27,13 +27,17 @@ EMSCRIPTEN_KEEPALIVE void windrake_form_create() {
         return IDOK;
     });
     Session().FormCreate();
+    windrake::web::ApplyChartLanguage();
 }
 
 EMSCRIPTEN_KEEPALIVE void windrake_calculate() { Session().btnCalculateClick(); }
 
 EMSCRIPTEN_KEEPALIVE void windrake_main_click() { Session().lbMainClick(); }
 
-EMSCRIPTEN_KEEPALIVE void windrake_language_change() { Session().cbLanguageChange(); }
+EMSCRIPTEN_KEEPALIVE void windrake_language_change() {
+    Session().cbLanguageChange();
+    windrake::web::ApplyChartLanguage();
+}
 
 EMSCRIPTEN_KEEPALIVE void windrake_system_command(int command) {
     Session().HandleSystemCommand(static_cast<windrake::window::SystemCommand>(

@@ -11,6 +11,7 @@
 // What the module calls, as methods of `page` (control names as on the
 // desktop: "lbCapacity", "edKapacitet", "lbDiameter", "edDiameter",
 // "btnCalculate", "btnClose", "lbDiamCapa1", "lbDiamCapa2", "lbLanguage";
+// the chart's axis captions "chartDiameterAxis", "chartCapacityAxis";
 // lists "lbMain", "lbDetail"):
 //   text(name) -> string            an edit's text or a caption
 //   setText(name, text)             "&" in a caption marks its access key
@@ -64,5 +65,9 @@ public:
 
 // page.showErrorReport.
 void ShowErrorReport(const std::string& text, const std::string& caption);
+
+// The chart's axis captions in the language the drop-down shows, as the
+// window's own captions follow it.
+void ApplyChartLanguage();
 
 }  // namespace windrake::web

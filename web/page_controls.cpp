@@ -3,6 +3,7 @@
 #include "settings/browser/js_text.h"
 #include "web/page_bridge.h"
 #include "window/about_texts.h"
+#include "window/language_table.h"
 
 namespace {
 
@@ -111,6 +112,13 @@ void PageControls::InsertWindowMenuItem(int position, window::SystemCommand comm
 
 void ShowErrorReport(const std::string& text, const std::string& caption) {
     page_show_message("showErrorReport", Js(text).c_str(), Js(caption).c_str());
+}
+
+void ApplyChartLanguage() {
+    const int language = page_language_index();
+    const auto& table = window::kLanguageTable;
+    page_set_text("chartDiameterAxis", Js(window::InLanguage(table.chartDiameterAxis, language)).c_str());
+    page_set_text("chartCapacityAxis", Js(window::InLanguage(table.chartCapacityAxis, language)).c_str());
 }
 
 }  // namespace windrake::web

@@ -19,6 +19,10 @@ struct LanguageTable {
     LanguageText columnHeading;  // above both lists
     LanguageText languageCaption;
     LanguageText errorText;      // an input that does not parse
+    // The browser edition's chart of the main table; the desktop windows
+    // have no chart.
+    LanguageText chartDiameterAxis;
+    LanguageText chartCapacityAxis;
 };
 
 inline constexpr LanguageTable kLanguageTable{
@@ -29,6 +33,8 @@ inline constexpr LanguageTable kLanguageTable{
     {"Diameter,Kapacitet", "Diameter,Capacity"},
     {"Sprog:", "Language:"},
     {"Fejl i diameter eller kapacitet!", "Error in the diameter or capacity value!"},
+    {"Diameter (mm)", "Diameter (mm)"},
+    {"Kapacitet (m)", "Capacity (m)"},
 };
 
 // The language is the drop-down's item index: 1 is Danish; 0, −1 (nothing

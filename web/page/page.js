@@ -91,6 +91,17 @@
       this.element.replaceChildren();
       this.selected = -1;
       this.element.removeAttribute('aria-activedescendant');
+      this.changed();
+    }
+
+    // Whoever draws the list again (the chart) hears of it once per task.
+    changed() {
+      if (!this.onChange || this.changePending) return;
+      this.changePending = true;
+      queueMicrotask(() => {
+        this.changePending = false;
+        this.onChange();
+      });
     }
 
     add(text) {
@@ -100,6 +111,7 @@
       row.id = `${this.element.id}-${this.element.children.length}`;
       row.textContent = text;
       this.element.append(row);
+      this.changed();
     }
 
     // A click on a row raises the event even on the row already selected; a
@@ -117,6 +129,7 @@
       rows[index].classList.add('active');
       this.element.setAttribute('aria-activedescendant', rows[index].id);
       rows[index].scrollIntoView({ block: 'nearest' });
+      this.changed();
       if (byUser && (moved || always)) this.onSelect();
     }
 
@@ -148,6 +161,64 @@
     lbMain: new ListBox(byId('lbMain'), () => handle('windrake_main_click')),
     lbDetail: new ListBox(byId('lbDetail'), () => {}),
   };
+
+  // ---- The chart: the main table's rows as points, capacity over
+  // diameter, the selected row marked. The rows are the module's own texts
+  // ("label\tcapacity"); the chart only places them, and writes on its axes
+  // no number the table does not show. With no rows it is hidden.
+
+  const chartPanel = byId('chartPanel');
+  const chart = byId('chart');
+  const svgNs = 'http://www.w3.org/2000/svg';
+  const chartBox = { width: 320, height: 200, left: 44, right: 8, top: 8, bottom: 36 };
+
+  function svg(name, attributes, text) {
+    const element = document.createElementNS(svgNs, name);
+    for (const [key, value] of Object.entries(attributes)) element.setAttribute(key, value);
+    if (text !== undefined) element.textContent = text;
+    return element;
+  }
+
+  function drawChart() {
+    const list = lists.lbMain;
+    const points = list.rows().map((row) => {
+      const [label, capacity] = row.textContent.split('\t');
+      return { label, capacity, x: Number(label), y: Number(capacity) };
+    });
+    chartPanel.hidden = points.length === 0;
+    if (points.length === 0) {
+      chart.replaceChildren();
+      return;
+    }
+    const { width, height, left, right, top, bottom } = chartBox;
+    const xs = points.map((p) => p.x);
+    const xMin = Math.min(...xs);
+    const xSpan = Math.max(...xs) - xMin || 1;
+    const highest = points.reduce((a, b) => (b.y > a.y ? b : a));
+    const ySpan = highest.y > 0 ? highest.y : 1;
+    const px = (x) => left + ((x - xMin) / xSpan) * (width - left - right);
+    const py = (y) => height - bottom - (Math.max(0, y) / ySpan) * (height - top - bottom);
+    const first = points[0];
+    const last = points[points.length - 1];
+    const parts = [
+      svg('path', { class: 'axis', d: `M${left} ${top}V${height - bottom}H${width - right}` }),
+      svg('polyline', { class: 'curve', points: points.map((p) => `${px(p.x)},${py(p.y)}`).join(' ') }),
+      svg('text', { class: 'tick', x: px(first.x), y: height - bottom + 12, 'text-anchor': 'middle' }, first.label),
+      svg('text', { class: 'tick', x: px(last.x), y: height - bottom + 12, 'text-anchor': 'end' }, last.label),
+      svg('text', { class: 'tick', x: left - 4, y: top + 8, 'text-anchor': 'end' }, highest.capacity),
+      svg('text', { id: 'chartDiameterAxis', class: 'axis-caption', x: (left + width - right) / 2,
+        y: height - 4, 'text-anchor': 'middle' }, captions.get('chartDiameterAxis') ?? ''),
+      svg('text', { id: 'chartCapacityAxis', class: 'axis-caption', x: 0, y: 0, 'text-anchor': 'middle',
+        transform: `translate(12 ${(top + height - bottom) / 2}) rotate(-90)` }, captions.get('chartCapacityAxis') ?? ''),
+    ];
+    if (list.selected >= 0) {
+      const p = points[list.selected];
+      parts.push(svg('circle', { class: 'selected', cx: px(p.x), cy: py(p.y), r: 4, 'data-row': list.selected }));
+    }
+    chart.replaceChildren(...parts);
+  }
+
+  lists.lbMain.onChange = drawChart;
 
   // ---- The boxes: one shown at a time, each modal; the focus goes back
   // where it was when the box closes.
@@ -384,6 +455,7 @@
       captions.set(name, text);
       const element = captioned.get(name);
       if (element) showCaption(element, text);
+      else if (name.startsWith('chart')) drawChart();
     },
     clearItems(list) { lists[list].clear(); },
     addItem(list, text) { lists[list].add(text); },
