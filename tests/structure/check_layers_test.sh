@@ -33,8 +33,11 @@ win32/planted.cpp|web/anything.h|fails
 calc/planted.cpp|nowhere/header.h|fails
 calc/planted.cpp|settings/win32_api.h|fails
 cli/planted.cpp|window/main_form_behaviour.h|passes
+calc/node_modules/planted.c|qt/main_form.h|passes
+calc/build/planted.h|qt/main_form.h|passes
 tests/planted.cpp|qt/main_form.h|passes"
 while IFS='|' read -r file header expected; do
+    mkdir -p "$(dirname "$work/$file")"
     printf '// planted\n#include <vector>\n#include "%s"\n' "$header" >"$work/$file"
     "$checker" "$work" >"$work.out" 2>&1
     status=$?
