@@ -220,6 +220,74 @@
 
   lists.lbMain.onChange = drawChart;
 
+  // ---- The "Spool already holds" panel: a row of two edits a layer, arbor
+  // first, each with its remove button. The module reads the texts as typed
+  // at each Calculate and selection; the tables follow only those, as they
+  // follow the window's own edits.
+
+  const layerRows = byId('layerRows');
+  const layersNote = byId('layersNote');
+  const panelCaptions = new Set(['layersCaption', 'layerLengthCaption', 'layerDiameterCaption', 'btnAddLayer',
+    'layersNote']);
+  let layerSerial = 0;
+
+  // Each row's number names its edits and its button for a screen reader.
+  function layersChanged() {
+    Array.from(layerRows.children).forEach((row, i) => {
+      row.querySelector('.layer-number').textContent = `${i + 1}`;
+    });
+    layersNote.hidden = layerRows.children.length === 0;
+  }
+
+  function layerEdit(kind, value, numberId) {
+    const edit = document.createElement('input');
+    edit.type = 'text';
+    edit.className = `layer-${kind.toLowerCase()}`;
+    edit.value = value;
+    edit.autocomplete = 'off';
+    edit.setAttribute('autocapitalize', 'off');
+    edit.spellcheck = false;
+    edit.enterKeyHint = 'go';
+    edit.setAttribute('aria-labelledby', `layer${kind}Caption ${numberId}`);
+    return edit;
+  }
+
+  function addLayer(length, diameter) {
+    const numberId = `layerNumber${++layerSerial}`;
+    const row = document.createElement('li');
+    const number = document.createElement('span');
+    number.id = numberId;
+    number.className = 'layer-number';
+    const remove = document.createElement('button');
+    remove.type = 'button';
+    remove.className = 'remove-layer';
+    remove.id = `${numberId}Remove`;
+    remove.textContent = captions.get('btnRemoveLayer') ?? '';
+    remove.setAttribute('aria-labelledby', `${remove.id} ${numberId}`);
+    remove.addEventListener('click', () => {
+      const next = row.nextElementSibling ?? row.previousElementSibling;
+      row.remove();
+      layersChanged();
+      (next ? next.querySelector('.remove-layer') : byId('btnAddLayer')).focus();
+    });
+    row.append(number, layerEdit('Length', length, numberId), layerEdit('Diameter', diameter, numberId), remove);
+    layerRows.append(row);
+    layersChanged();
+    return row;
+  }
+
+  byId('btnAddLayer').addEventListener('click', () => addLayer('', '').querySelector('input').focus());
+
+  // Enter in a layer's edit presses Calculate, as in the window's edits.
+  layerRows.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || event.altKey || event.ctrlKey || event.metaKey) return;
+    if (!event.target.closest('input')) return;
+    event.preventDefault();
+    if (event.repeat) return;
+    markInput(event);
+    calculate.click();
+  });
+
   // ---- The boxes: one shown at a time, each modal; the focus goes back
   // where it was when the box closes.
 
@@ -456,6 +524,10 @@
       const element = captioned.get(name);
       if (element) showCaption(element, text);
       else if (name.startsWith('chart')) drawChart();
+      else if (panelCaptions.has(name)) byId(name).textContent = text;
+      else if (name === 'btnRemoveLayer') {
+        for (const button of layerRows.querySelectorAll('.remove-layer')) button.textContent = text;
+      }
     },
     clearItems(list) { lists[list].clear(); },
     addItem(list, text) { lists[list].add(text); },
@@ -471,6 +543,16 @@
     close() {},
     insertWindowMenuSeparator(position) { insertMenuEntry(position, { separator: true }); },
     insertWindowMenuItem(position, command, text) { insertMenuEntry(position, { command, text }); },
+    layerCount() { return layerRows.children.length; },
+    layerText(index, field) {
+      const edit = layerRows.children[index]?.querySelectorAll('input')[field];
+      return edit ? edit.value : '';
+    },
+    clearLayers() {
+      layerRows.replaceChildren();
+      layersChanged();
+    },
+    addLayer(length, diameter) { addLayer(length, diameter); },
   };
 
   globalThis.windrakePage = page;
