@@ -1,6 +1,5 @@
 #include "window/main_form_behaviour.h"
 
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -38,6 +37,36 @@ void Fill(FormControls& controls, ListControl list, const std::vector<CapacityRo
 
 }  // namespace
 
+// Each layer is parsed as the user reaches it; the first that fails is the
+// one the message names.
+std::optional<std::vector<CapacityRow>> MainFormBehaviour::RowsOnLayers(const SpoolInputs& inputs,
+                                                                        int detailOf) {
+    const int language = controls_.LanguageIndex();
+    const auto message = [this, language](const LanguageText& entry, std::string_view value) {
+        controls_.ShowMessage(WithValue(InLanguage(entry, language), value), kMessageCaption);
+    };
+    std::vector<SpoolLayer> layers;
+    if (layers_ != nullptr) {
+        for (const LayerTexts& texts : layers_->Layers()) {
+            try {
+                layers.push_back(ParseSpoolLayer(texts.length, texts.diameter));
+            } catch (const EBadLayer& error) {
+                message(error.Field() == LayerField::Length ? kLanguageTable.badLayerLength
+                                                            : kLanguageTable.badLayerDiameter,
+                        error.Text());
+                return std::nullopt;
+            }
+        }
+    }
+    try {
+        return detailOf < 0 ? BuildMainRows(inputs.diameter, inputs.capacity, layers)
+                            : BuildDetailRows(detailOf, inputs.diameter, inputs.capacity, layers);
+    } catch (const EOverfullSpool& error) {
+        message(kLanguageTable.overfullSpool, error.NeededMetres());
+        return std::nullopt;
+    }
+}
+
 void MainFormBehaviour::btnCloseClick() { controls_.Close(); }
 
 void MainFormBehaviour::btnCalculateClick() {
@@ -48,10 +77,7 @@ void MainFormBehaviour::btnCalculateClick() {
         ShowInputError();
         return;
     }
-    const std::optional<std::vector<CapacityRow>> rows =
-        RowsOnLayers([&inputs](SpoolLayers layers) {
-            return BuildMainRows(inputs->diameter, inputs->capacity, layers);
-        });
+    const std::optional<std::vector<CapacityRow>> rows = RowsOnLayers(*inputs, -1);
     if (!rows) return;
     Fill(controls_, ListControl::lbMain, *rows);
 }
@@ -67,10 +93,7 @@ void MainFormBehaviour::lbMainClick() {
         ShowInputError();
         return;
     }
-    const std::optional<std::vector<CapacityRow>> rows =
-        RowsOnLayers([&inputs, row](SpoolLayers layers) {
-            return BuildDetailRows(row, inputs->diameter, inputs->capacity, layers);
-        });
+    const std::optional<std::vector<CapacityRow>> rows = RowsOnLayers(*inputs, row);
     if (!rows) return;
     Fill(controls_, ListControl::lbDetail, *rows);
 }
@@ -131,33 +154,5 @@ CommandRoute MainFormBehaviour::HandleSystemCommand(SystemCommand command) {
 
 void MainFormBehaviour::ShowInputError() { controls_.ShowMessage(errorText_, kMessageCaption); }
 
-// Each layer is parsed as the user reaches it; the first that fails is the
-// one the message names.
-std::optional<std::vector<CapacityRow>> MainFormBehaviour::RowsOnLayers(
-    const std::function<std::vector<CapacityRow>(SpoolLayers)>& build) {
-    const int language = controls_.LanguageIndex();
-    const auto message = [this, language](const LanguageText& entry, std::string_view value) {
-        controls_.ShowMessage(WithValue(InLanguage(entry, language), value), kMessageCaption);
-    };
-    std::vector<SpoolLayer> layers;
-    if (layers_ != nullptr) {
-        for (const LayerTexts& texts : layers_->Layers()) {
-            try {
-                layers.push_back(ParseSpoolLayer(texts.length, texts.diameter));
-            } catch (const EBadLayer& error) {
-                message(error.Field() == LayerField::Length ? kLanguageTable.badLayerLength
-                                                            : kLanguageTable.badLayerDiameter,
-                        error.Text());
-                return std::nullopt;
-            }
-        }
-    }
-    try {
-        return build(layers);
-    } catch (const EOverfullSpool& error) {
-        message(kLanguageTable.overfullSpool, error.NeededMetres());
-        return std::nullopt;
-    }
-}
 
 }  // namespace windrake::window

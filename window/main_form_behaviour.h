@@ -6,12 +6,12 @@
 // the same name and reports an error that leaves a handler as the platform's
 // default error report.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "calc/capacity.h"
+#include "calc/input_values.h"
 
 #include "window/form_controls.h"
 #include "window/layer_source.h"
@@ -65,11 +65,11 @@ public:
 
 private:
     void ShowInputError();
-    // The rows built on the source's layers (none without a source), or
-    // nullopt after the message of a layer that does not parse or of layers
-    // that overfill the spool.
-    std::optional<std::vector<CapacityRow>> RowsOnLayers(
-        const std::function<std::vector<CapacityRow>(SpoolLayers)>& build);
+    // The main rows (detailOf < 0) or the detail rows of main row detailOf,
+    // built on the source's layers (none without a source); nullopt after
+    // the message of a layer that does not parse or of layers that overfill
+    // the spool.
+    std::optional<std::vector<CapacityRow>> RowsOnLayers(const SpoolInputs& inputs, int detailOf);
 
     FormControls& controls_;
     LayerSource* layers_ = nullptr;

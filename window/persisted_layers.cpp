@@ -27,15 +27,15 @@ std::string LayersValue(const std::vector<LayerTexts>& layers) {
 }
 
 std::vector<LayerTexts> LayersFromValue(std::string_view value) {
-    std::vector<std::string_view> texts;
-    for (std::size_t end = value.find(kSeparator); end != std::string_view::npos;
-         end = value.find(kSeparator)) {
-        texts.push_back(value.substr(0, end));
-        value.remove_prefix(end + 1);
-    }
     std::vector<LayerTexts> layers;
-    for (std::size_t i = 0; i + 1 < texts.size(); i += 2)
-        layers.push_back({std::string(texts[i]), std::string(texts[i + 1])});
+    for (;;) {
+        const std::size_t lengthEnd = value.find(kSeparator);
+        const std::size_t diameterEnd = value.find(kSeparator, lengthEnd + 1);
+        if (lengthEnd == std::string_view::npos || diameterEnd == std::string_view::npos) break;
+        layers.push_back({std::string(value.substr(0, lengthEnd)),
+                          std::string(value.substr(lengthEnd + 1, diameterEnd - lengthEnd - 1))});
+        value.remove_prefix(diameterEnd + 1);
+    }
     return layers;
 }
 

@@ -220,10 +220,9 @@
 
   lists.lbMain.onChange = drawChart;
 
-  // ---- The "Spool already holds" panel: a row of two edits a layer, arbor
-  // first, each with its remove button. The module reads the texts as typed
-  // at each Calculate and selection; the tables follow only those, as they
-  // follow the window's own edits.
+  // ---- The layers already on the spool: a row of two edits a layer, arbor
+  // first. The module reads them at each Calculate and selection, as it
+  // reads the window's own edits.
 
   const layerRows = byId('layerRows');
   const layersNote = byId('layersNote');
@@ -231,7 +230,6 @@
     'layersNote']);
   let layerSerial = 0;
 
-  // Each row's number names its edits and its button for a screen reader.
   function layersChanged() {
     Array.from(layerRows.children).forEach((row, i) => {
       row.querySelector('.layer-number').textContent = `${i + 1}`;
@@ -239,38 +237,25 @@
     layersNote.hidden = layerRows.children.length === 0;
   }
 
-  function layerEdit(kind, value, numberId) {
-    const edit = document.createElement('input');
-    edit.type = 'text';
-    edit.className = `layer-${kind.toLowerCase()}`;
-    edit.value = value;
-    edit.autocomplete = 'off';
-    edit.setAttribute('autocapitalize', 'off');
-    edit.spellcheck = false;
-    edit.enterKeyHint = 'go';
-    edit.setAttribute('aria-labelledby', `layer${kind}Caption ${numberId}`);
-    return edit;
-  }
-
+  // Each row's edits and button are named by the captions and its number.
   function addLayer(length, diameter) {
-    const numberId = `layerNumber${++layerSerial}`;
-    const row = document.createElement('li');
-    const number = document.createElement('span');
-    number.id = numberId;
-    number.className = 'layer-number';
-    const remove = document.createElement('button');
-    remove.type = 'button';
-    remove.className = 'remove-layer';
-    remove.id = `${numberId}Remove`;
+    const id = `layer${++layerSerial}`;
+    const row = byId('layerRow').content.firstElementChild.cloneNode(true);
+    const [number, lengthEdit, diameterEdit, remove] = row.children;
+    number.id = id;
+    lengthEdit.value = length;
+    lengthEdit.setAttribute('aria-labelledby', `layerLengthCaption ${id}`);
+    diameterEdit.value = diameter;
+    diameterEdit.setAttribute('aria-labelledby', `layerDiameterCaption ${id}`);
+    remove.id = `${id}Remove`;
     remove.textContent = captions.get('btnRemoveLayer') ?? '';
-    remove.setAttribute('aria-labelledby', `${remove.id} ${numberId}`);
+    remove.setAttribute('aria-labelledby', `${remove.id} ${id}`);
     remove.addEventListener('click', () => {
       const next = row.nextElementSibling ?? row.previousElementSibling;
       row.remove();
       layersChanged();
       (next ? next.querySelector('.remove-layer') : byId('btnAddLayer')).focus();
     });
-    row.append(number, layerEdit('Length', length, numberId), layerEdit('Diameter', diameter, numberId), remove);
     layerRows.append(row);
     layersChanged();
     return row;
