@@ -11,7 +11,8 @@ namespace {
 
 windrake::web::PageSession& Session() {
     static windrake::web::PageControls controls;
-    static windrake::web::PageSession session(controls, windrake::web::ShowErrorReport);
+    static windrake::web::PageLayers layers;
+    static windrake::web::PageSession session(controls, windrake::web::ShowErrorReport, &layers);
     return session;
 }
 
@@ -27,7 +28,7 @@ EMSCRIPTEN_KEEPALIVE void windrake_form_create() {
         return IDOK;
     });
     Session().FormCreate();
-    windrake::web::ApplyChartLanguage();
+    windrake::web::ApplyPageLanguage();
 }
 
 EMSCRIPTEN_KEEPALIVE void windrake_calculate() { Session().btnCalculateClick(); }
@@ -36,7 +37,7 @@ EMSCRIPTEN_KEEPALIVE void windrake_main_click() { Session().lbMainClick(); }
 
 EMSCRIPTEN_KEEPALIVE void windrake_language_change() {
     Session().cbLanguageChange();
-    windrake::web::ApplyChartLanguage();
+    windrake::web::ApplyPageLanguage();
 }
 
 EMSCRIPTEN_KEEPALIVE void windrake_system_command(int command) {

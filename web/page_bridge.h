@@ -11,7 +11,9 @@
 // What the module calls, as methods of `page` (control names as on the
 // desktop: "lbCapacity", "edKapacitet", "lbDiameter", "edDiameter",
 // "btnCalculate", "btnClose", "lbDiamCapa1", "lbDiamCapa2", "lbLanguage";
-// the chart's axis captions "chartDiameterAxis", "chartCapacityAxis";
+// the chart's axis captions "chartDiameterAxis", "chartCapacityAxis"; the
+// layer panel's "layersCaption", "layerLengthCaption",
+// "layerDiameterCaption", "btnAddLayer", "btnRemoveLayer", "layersNote";
 // lists "lbMain", "lbDetail"):
 //   text(name) -> string            an edit's text or a caption
 //   setText(name, text)             "&" in a caption marks its access key
@@ -28,6 +30,10 @@
 //   close()                         a browser closes tabs, not pages: nothing
 //   insertWindowMenuSeparator(position)
 //   insertWindowMenuItem(position, command, text)
+//   layerCount() -> number          rows of the "Spool already holds" panel
+//   layerText(index, field) -> string  field 0 the length, 1 the diameter
+//   clearLayers()
+//   addLayer(length, diameter)      a row with these texts
 //
 // What the page calls (module._name(), or ccall):
 //   windrake_form_create()          once, when the controls exist
@@ -41,7 +47,10 @@
 // An error that leaves a handler is reported through page.showErrorReport;
 // none reaches the page's JavaScript.
 
+#include <vector>
+
 #include "window/form_controls.h"
+#include "window/layer_source.h"
 
 namespace windrake::web {
 
@@ -63,11 +72,19 @@ public:
                               std::string_view text) override;
 };
 
+// The layer panel's rows, arbor first.
+class PageLayers final : public window::LayerSource {
+public:
+    std::vector<window::LayerTexts> Layers() const override;
+    void SetLayers(const std::vector<window::LayerTexts>& layers) override;
+};
+
 // page.showErrorReport.
 void ShowErrorReport(const std::string& text, const std::string& caption);
 
-// The chart's axis captions in the language the drop-down shows, as the
-// window's own captions follow it.
-void ApplyChartLanguage();
+// The texts only the page has, the chart's axis captions and the layer
+// panel's, in the language the drop-down shows, as the window's own captions
+// follow it.
+void ApplyPageLanguage();
 
 }  // namespace windrake::web

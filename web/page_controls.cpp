@@ -1,5 +1,9 @@
 #include <emscripten.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "settings/browser/js_text.h"
 #include "web/page_bridge.h"
 #include "window/about_texts.h"
@@ -60,6 +64,18 @@ EM_JS(void, page_insert_item, (int position, int command, const char* text), {
     Module['page'].insertWindowMenuItem(position, command >>> 0, UTF8ToString(text));
 });
 
+EM_JS(int, page_layer_count, (), { return Module['page'].layerCount() | 0; });
+
+EM_JS(char*, page_layer_text, (int index, int field), {
+    return windrake_text_to_c(Module['page'].layerText(index, field));
+});
+
+EM_JS(void, page_clear_layers, (), { Module['page'].clearLayers(); });
+
+EM_JS(void, page_add_layer, (const char* length, const char* diameter), {
+    Module['page'].addLayer(UTF8ToString(length), UTF8ToString(diameter));
+});
+
 std::string Js(std::string_view text) { return windrake::browser::JsText(text); }
 
 }  // namespace
@@ -114,11 +130,37 @@ void ShowErrorReport(const std::string& text, const std::string& caption) {
     page_show_message("showErrorReport", Js(text).c_str(), Js(caption).c_str());
 }
 
-void ApplyChartLanguage() {
+std::vector<window::LayerTexts> PageLayers::Layers() const {
+    std::vector<window::LayerTexts> layers(static_cast<std::size_t>(std::max(page_layer_count(), 0)));
+    for (std::size_t i = 0; i < layers.size(); ++i) {
+        const int index = static_cast<int>(i);
+        layers[i] = {browser::TextFromJs(page_layer_text(index, 0)).value_or(""),
+                     browser::TextFromJs(page_layer_text(index, 1)).value_or("")};
+    }
+    return layers;
+}
+
+void PageLayers::SetLayers(const std::vector<window::LayerTexts>& layers) {
+    page_clear_layers();
+    for (const window::LayerTexts& layer : layers)
+        page_add_layer(Js(layer.length).c_str(), Js(layer.diameter).c_str());
+}
+
+void ApplyPageLanguage() {
     const int language = page_language_index();
     const auto& table = window::kLanguageTable;
-    page_set_text("chartDiameterAxis", Js(window::InLanguage(table.chartDiameterAxis, language)).c_str());
-    page_set_text("chartCapacityAxis", Js(window::InLanguage(table.chartCapacityAxis, language)).c_str());
+    const std::pair<const char*, const window::LanguageText*> texts[] = {
+        {"chartDiameterAxis", &table.chartDiameterAxis},
+        {"chartCapacityAxis", &table.chartCapacityAxis},
+        {"layersCaption", &table.layersCaption},
+        {"layerLengthCaption", &table.layerLengthCaption},
+        {"layerDiameterCaption", &table.layerDiameterCaption},
+        {"btnAddLayer", &table.addLayerCaption},
+        {"btnRemoveLayer", &table.removeLayerCaption},
+        {"layersNote", &table.layersNote},
+    };
+    for (const auto& [name, text] : texts)
+        page_set_text(name, Js(window::InLanguage(*text, language)).c_str());
 }
 
 }  // namespace windrake::web

@@ -50,8 +50,10 @@ private:
 
 }  // namespace
 
-PageSession::PageSession(window::FormControls& controls, ErrorReport report)
-    : controls_(controls), behaviour_(controls), report_(std::move(report)) {
+PageSession::PageSession(window::FormControls& controls, ErrorReport report,
+                         window::LayerSource* layers)
+    : controls_(controls), layers_(layers), behaviour_(controls), report_(std::move(report)) {
+    behaviour_.SetLayerSource(layers_);
     IniMgr::Start();
 }
 
@@ -99,7 +101,9 @@ void PageSession::Close() {
             behaviour_.FormCloseQuery(canClose);
         } catch (const EOverflow&) {
             WithoutDiameter controls(controls_);
-            window::MainFormBehaviour(controls).FormCloseQuery(canClose);
+            window::MainFormBehaviour withoutDiameter(controls);
+            withoutDiameter.SetLayerSource(layers_);
+            withoutDiameter.FormCloseQuery(canClose);
         }
         IniMgr::WriteAllSettings();
     });

@@ -27,8 +27,10 @@ using ErrorReport = std::function<void(const std::string& text, const std::strin
 
 class PageSession {
 public:
-    // Starts the settings unit afresh.
-    PageSession(window::FormControls& controls, ErrorReport report);
+    // Starts the settings unit afresh. The layers, when given, are used and
+    // kept as MainFormBehaviour::SetLayerSource says.
+    PageSession(window::FormControls& controls, ErrorReport report,
+                window::LayerSource* layers = nullptr);
 
     void FormCreate();
     void btnCalculateClick();
@@ -46,6 +48,7 @@ private:
     void Run(Handler&& handler) noexcept;
 
     window::FormControls& controls_;
+    window::LayerSource* layers_;
     window::MainFormBehaviour behaviour_;
     ErrorReport report_;
 };

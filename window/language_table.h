@@ -23,6 +23,17 @@ struct LanguageTable {
     // have no chart.
     LanguageText chartDiameterAxis;
     LanguageText chartCapacityAxis;
+    // The browser edition's entry of line already on the spool; "{}" stands
+    // for the layer's text as typed, or the metres the layers need.
+    LanguageText layersCaption;
+    LanguageText layerLengthCaption;
+    LanguageText layerDiameterCaption;
+    LanguageText addLayerCaption;
+    LanguageText removeLayerCaption;
+    LanguageText layersNote;  // above the lists while there are layers
+    LanguageText badLayerLength;
+    LanguageText badLayerDiameter;
+    LanguageText overfullSpool;
 };
 
 inline constexpr LanguageTable kLanguageTable{
@@ -35,6 +46,19 @@ inline constexpr LanguageTable kLanguageTable{
     {"Fejl i diameter eller kapacitet!", "Error in the diameter or capacity value!"},
     {"Diameter (mm)", "Diameter (mm)"},
     {"Kapacitet (m)", "Capacity (m)"},
+    {"Spolen har allerede", "Spool already holds"},
+    {"L\xE6" "ngde (m)", "Length (m)"},
+    {"Diameter (mm)", "Diameter (mm)"},
+    {"Tilf\xF8" "j lag", "Add layer"},
+    {"Fjern lag", "Remove layer"},
+    {"Med lag p\xE5" " spolen viser tabellerne, hvad der stadig er plads til.",
+     "With layers on the spool, the tables show what still fits."},
+    {"Lagets l\xE6" "ngde '{}' er ikke et antal meter, 0 eller mere",
+     "The layer length '{}' is not a number of metres, 0 or more"},
+    {"Lagets diameter '{}' er ikke et antal millimeter over 0",
+     "The layer diameter '{}' is not a number of millimetres above 0"},
+    {"Lagene kr\xE6" "ver {} m af den angivne line, mere end spolen rummer",
+     "The layers need {} m of the rated line, more than the spool holds"},
 };
 
 // The language is the drop-down's item index: 1 is Danish; 0, −1 (nothing

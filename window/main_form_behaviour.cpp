@@ -9,6 +9,7 @@
 #include "calc/narrowed_real.h"
 #include "calc/number_text.h"
 #include "window/language_table.h"
+#include "window/persisted_layers.h"
 #include "window/persisted_parameters.h"
 
 namespace windrake::window {
@@ -22,11 +23,49 @@ std::optional<SpoolInputs> ReadInputs(const FormControls& controls) {
                             controls.Text(TextControl::edDiameter));
 }
 
+// A message of the language table with its "{}" replaced.
+std::string WithValue(std::string_view message, std::string_view value) {
+    std::string text(message);
+    const std::size_t at = text.find("{}");
+    if (at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
 void Fill(FormControls& controls, ListControl list, const std::vector<CapacityRow>& rows) {
     for (const CapacityRow& row : rows) controls.AddItem(list, RowText(row));
 }
 
 }  // namespace
+
+// Each layer is parsed as the user reaches it; the first that fails is the
+// one the message names.
+std::optional<std::vector<CapacityRow>> MainFormBehaviour::RowsOnLayers(const SpoolInputs& inputs,
+                                                                        int detailOf) {
+    const int language = controls_.LanguageIndex();
+    const auto message = [this, language](const LanguageText& entry, std::string_view value) {
+        controls_.ShowMessage(WithValue(InLanguage(entry, language), value), kMessageCaption);
+    };
+    std::vector<SpoolLayer> layers;
+    if (layers_ != nullptr) {
+        for (const LayerTexts& texts : layers_->Layers()) {
+            try {
+                layers.push_back(ParseSpoolLayer(texts.length, texts.diameter));
+            } catch (const EBadLayer& error) {
+                message(error.Field() == LayerField::Length ? kLanguageTable.badLayerLength
+                                                            : kLanguageTable.badLayerDiameter,
+                        error.Text());
+                return std::nullopt;
+            }
+        }
+    }
+    try {
+        return detailOf < 0 ? BuildMainRows(inputs.diameter, inputs.capacity, layers)
+                            : BuildDetailRows(detailOf, inputs.diameter, inputs.capacity, layers);
+    } catch (const EOverfullSpool& error) {
+        message(kLanguageTable.overfullSpool, error.NeededMetres());
+        return std::nullopt;
+    }
+}
 
 void MainFormBehaviour::btnCloseClick() { controls_.Close(); }
 
@@ -38,7 +77,9 @@ void MainFormBehaviour::btnCalculateClick() {
         ShowInputError();
         return;
     }
-    Fill(controls_, ListControl::lbMain, BuildMainRows(inputs->diameter, inputs->capacity));
+    const std::optional<std::vector<CapacityRow>> rows = RowsOnLayers(*inputs, -1);
+    if (!rows) return;
+    Fill(controls_, ListControl::lbMain, *rows);
 }
 
 // The detail rows come from the texts as they stand now, which may differ
@@ -52,8 +93,9 @@ void MainFormBehaviour::lbMainClick() {
         ShowInputError();
         return;
     }
-    Fill(controls_, ListControl::lbDetail,
-         BuildDetailRows(row, inputs->diameter, inputs->capacity));
+    const std::optional<std::vector<CapacityRow>> rows = RowsOnLayers(*inputs, row);
+    if (!rows) return;
+    Fill(controls_, ListControl::lbDetail, *rows);
 }
 
 void MainFormBehaviour::cbLanguageChange() { ApplyLanguage(); }
@@ -65,6 +107,10 @@ void MainFormBehaviour::FormCreate() {
     controls_.SetText(TextControl::edKapacitet, FormatInteger(ParamCapacity));
     controls_.SetText(TextControl::edDiameter, FormatFixed(ParamDiameter, 2));
     controls_.InsertWindowMenuSeparator(kAboutSeparatorPosition);
+    if (layers_ != nullptr) {
+        DeclarePersistedLayers();
+        layers_->SetLayers(LayersFromValue(ParamLayers));
+    }
     ApplyLanguage();
     controls_.InsertWindowMenuItem(kAboutItemPosition, kAboutCommand, kAboutItemText);
 }
@@ -81,6 +127,9 @@ void MainFormBehaviour::FormCloseQuery(bool& canClose) {
     if (diameter.accepted) ParamDiameter = *diameter.value;
     const IntegerParse capacity = ParseInteger(controls_.Text(TextControl::edKapacitet));
     if (capacity.errorPos == 0) ParamCapacity = capacity.value;
+    // Layers are kept as typed, parsed or not, like a list the user is
+    // still writing.
+    if (layers_ != nullptr) ParamLayers = LayersValue(layers_->Layers());
     canClose = true;
 }
 
@@ -104,5 +153,6 @@ CommandRoute MainFormBehaviour::HandleSystemCommand(SystemCommand command) {
 }
 
 void MainFormBehaviour::ShowInputError() { controls_.ShowMessage(errorText_, kMessageCaption); }
+
 
 }  // namespace windrake::window

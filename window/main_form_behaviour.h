@@ -6,9 +6,15 @@
 // the same name and reports an error that leaves a handler as the platform's
 // default error report.
 
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "calc/capacity.h"
+#include "calc/input_values.h"
 
 #include "window/form_controls.h"
+#include "window/layer_source.h"
 #include "window/system_menu_command.h"
 
 namespace windrake::window {
@@ -22,6 +28,14 @@ enum class CommandRoute {
 class MainFormBehaviour {
 public:
     explicit MainFormBehaviour(FormControls& controls) : controls_(controls) {}
+
+    // A front end that lets the user enter line already on the spool gives
+    // its layers here, before FormCreate: then the tables show what still
+    // fits on top of them, a layer that does not parse or layers that take
+    // more than the spool holds show their message and leave the lists
+    // empty, and the layers are kept with the parameters. Without a source
+    // nothing of this happens.
+    void SetLayerSource(LayerSource* layers) { layers_ = layers; }
 
     // Closes the window through the platform, and so through FormCloseQuery.
     void btnCloseClick();
@@ -51,8 +65,14 @@ public:
 
 private:
     void ShowInputError();
+    // The main rows (detailOf < 0) or the detail rows of main row detailOf,
+    // built on the source's layers (none without a source); nullopt after
+    // the message of a layer that does not parse or of layers that overfill
+    // the spool.
+    std::optional<std::vector<CapacityRow>> RowsOnLayers(const SpoolInputs& inputs, int detailOf);
 
     FormControls& controls_;
+    LayerSource* layers_ = nullptr;
     std::string errorText_;
 };
 

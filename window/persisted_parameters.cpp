@@ -7,6 +7,7 @@ namespace windrake::window {
 std::int32_t ParamLanguage = 0;
 std::int32_t ParamCapacity = 100;
 double ParamDiameter = 0.4;
+std::string ParamLayers;
 
 namespace {
 
@@ -30,6 +31,12 @@ void DeclarePersistedParameters() {
                             &ParamCapacity, 0);
     IniMgr::RegisterSetting(kParameterSection, "Diameter", IniMgr::ikFloat64, &ParamDiameter,
                             &ParamDiameter, 0);
+}
+
+void DeclarePersistedLayers() {
+    ParamLayers.clear();
+    IniMgr::RegisterSetting(kParameterSection, "Layers", IniMgr::ikText, &ParamLayers, &ParamLayers,
+                            0);
 }
 
 }  // namespace windrake::window

@@ -9,6 +9,7 @@
 // window has been destroyed.
 
 #include <cstdint>
+#include <string>
 
 namespace windrake::window {
 
@@ -21,5 +22,11 @@ extern double ParamDiameter;        // millimetres
 // default: the start value stays when nothing is stored, and a stored text
 // that does not parse leaves what its parse gave.
 void DeclarePersistedParameters();
+
+// The layers already on the spool (persisted_layers.h), kept only by a front
+// end that lets the user enter them, as the text value "Layers" beside the
+// three; empty when nothing is stored. Declared after the three.
+extern std::string ParamLayers;
+void DeclarePersistedLayers();
 
 }  // namespace windrake::window

@@ -29,6 +29,11 @@ function fakePage() {
     close: () => page.shown.push(['close']),
     insertWindowMenuSeparator: (position) => page.menu.push([position]),
     insertWindowMenuItem: (position, command, text) => page.menu.push([position, command, text]),
+    layers: [],
+    layerCount: () => page.layers.length,
+    layerText: (index, field) => page.layers[index][field],
+    clearLayers: () => { page.layers = []; },
+    addLayer: (length, diameter) => page.layers.push([length, diameter]),
   };
   return page;
 }
@@ -67,6 +72,26 @@ test('calculate, a row, and the language', async () => {
   page.texts.edDiameter = '0,40';
   module._windrake_calculate();
   assert.deepEqual(page.shown, [['message', 'Fejl i diameter eller kapacitet!', 'Windrake']]);
+  assert.deepEqual(page.lists.lbMain, []);
+});
+
+test('the layers on the spool, their message, and the panel in the language', async () => {
+  const { page, module } = await loaded();
+  assert.equal(page.texts.layersCaption, 'Spool already holds');
+  page.layers = [['50', '0.40']];
+  module._windrake_calculate();
+  assert.equal(page.lists.lbMain[7], '0.40\t50');
+  page.selection = 7;
+  module._windrake_main_click();
+  assert.equal(page.lists.lbDetail[5], '0.40\t50');
+
+  page.language = 1;
+  module._windrake_language_change();
+  assert.equal(page.texts.btnAddLayer, 'Tilføj lag');
+  page.layers.push(['80', '0.40']);
+  module._windrake_calculate();
+  assert.deepEqual(page.shown,
+    [['message', 'Lagene kræver 130 m af den angivne line, mere end spolen rummer', 'Windrake']]);
   assert.deepEqual(page.lists.lbMain, []);
 });
 

@@ -34,8 +34,19 @@ async function calculateAndSelect(tab) {
   await tab.click('#lbMain-7');
 }
 
+async function layersAndTables(tab) {
+  for (const [length, diameter] of [['50', '0.40'], ['20', '0.20']]) {
+    await tab.click('#btnAddLayer');
+    await tab.type('#layerRows li:last-child .layer-length', length);
+    await tab.type('#layerRows li:last-child .layer-diameter', diameter);
+  }
+  await tab.keyboard.press('Enter');
+  await tab.click('#lbMain-7');
+}
+
 // The states of the window worth looking at, each from a fresh page.
 const states = [
+  { name: 'layers in the panel and the tables on them', reach: layersAndTables },
   { name: 'the tables filled and a row selected', reach: calculateAndSelect },
   { name: 'the window menu open', reach: openMenu },
   { name: 'the About box', reach: openAbout },

@@ -13,6 +13,7 @@
 
 #include "calc/errors.h"
 #include "fake_controls.h"
+#include "fake_layers.h"
 #include "tests/registry/registry_area.h"
 #include "settings/IniMgr.h"
 #include "settings/win32_api.h"
@@ -115,6 +116,8 @@ protected:
     std::optional<RegistryArea> area{std::in_place};
     std::optional<FakeControls> controls;
     std::optional<MainFormBehaviour> form;
+    // Given to the window at its start when set, as the browser edition does.
+    windrake::window::testing::FakeLayers* layers = nullptr;
 
     PersistedParametersTest() { RemoveProgramKey(); }
     ~PersistedParametersTest() override {
@@ -132,6 +135,7 @@ protected:
         IniMgr::Start();
         controls.emplace();
         form.emplace(*controls);
+        form->SetLayerSource(layers);
         form->FormCreate();
     }
     void Leave(const Typed& typed) {
@@ -293,6 +297,40 @@ TEST_F(PersistedParametersTest, DiameterBeyondTheDoubleRangeHoldsTheCloseUp) {
     Close();
     EndProgram();
     ExpectStored(Dword(1), Dword(250), Text(" 3.00000000000000E-0001"));
+}
+
+// The desktop never has layers and writes no value for them; a front end
+// with layers keeps them as typed, parsed or not, in one text value.
+TEST_F(PersistedParametersTest, LayersKeptOnlyWithALayerSource) {
+    StartProgram();
+    Close();
+    EndProgram();
+    EXPECT_FALSE(Read("Layers"));
+
+    using windrake::window::LayerTexts;
+    windrake::window::testing::FakeLayers shown;
+    layers = &shown;
+    StartProgram();
+    EXPECT_EQ(1, shown.replacements);
+    EXPECT_TRUE(shown.layers.empty());
+    shown.layers = {{"50", "0.40"}, {"abc", " 0,3 "}, {"1\t2", ""}};
+    Close();
+    EndProgram();
+    EXPECT_EQ(Text("50\t0.40\tabc\t 0,3 \t1 2\t\t"), Read("Layers"));
+    ExpectStored(Dword(0), Dword(100), Text(kFourTenths));
+
+    shown.layers.clear();
+    StartProgram();
+    const std::vector<LayerTexts> expected = {{"50", "0.40"}, {"abc", " 0,3 "}, {"1 2", ""}};
+    ASSERT_EQ(expected.size(), shown.layers.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(expected[i].length, shown.layers[i].length);
+        EXPECT_EQ(expected[i].diameter, shown.layers[i].diameter);
+    }
+    shown.layers.clear();
+    Close();
+    EndProgram();
+    EXPECT_EQ(Text(""), Read("Layers"));
 }
 
 }  // namespace

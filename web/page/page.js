@@ -220,6 +220,59 @@
 
   lists.lbMain.onChange = drawChart;
 
+  // ---- The layers already on the spool: a row of two edits a layer, arbor
+  // first. The module reads them at each Calculate and selection, as it
+  // reads the window's own edits.
+
+  const layerRows = byId('layerRows');
+  const layersNote = byId('layersNote');
+  const panelCaptions = new Set(['layersCaption', 'layerLengthCaption', 'layerDiameterCaption', 'btnAddLayer',
+    'layersNote']);
+  let layerSerial = 0;
+
+  function layersChanged() {
+    Array.from(layerRows.children).forEach((row, i) => {
+      row.querySelector('.layer-number').textContent = `${i + 1}`;
+    });
+    layersNote.hidden = layerRows.children.length === 0;
+  }
+
+  // Each row's edits and button are named by the captions and its number.
+  function addLayer(length, diameter) {
+    const id = `layer${++layerSerial}`;
+    const row = byId('layerRow').content.firstElementChild.cloneNode(true);
+    const [number, lengthEdit, diameterEdit, remove] = row.children;
+    number.id = id;
+    lengthEdit.value = length;
+    lengthEdit.setAttribute('aria-labelledby', `layerLengthCaption ${id}`);
+    diameterEdit.value = diameter;
+    diameterEdit.setAttribute('aria-labelledby', `layerDiameterCaption ${id}`);
+    remove.id = `${id}Remove`;
+    remove.textContent = captions.get('btnRemoveLayer') ?? '';
+    remove.setAttribute('aria-labelledby', `${remove.id} ${id}`);
+    remove.addEventListener('click', () => {
+      const next = row.nextElementSibling ?? row.previousElementSibling;
+      row.remove();
+      layersChanged();
+      (next ? next.querySelector('.remove-layer') : byId('btnAddLayer')).focus();
+    });
+    layerRows.append(row);
+    layersChanged();
+    return row;
+  }
+
+  byId('btnAddLayer').addEventListener('click', () => addLayer('', '').querySelector('input').focus());
+
+  // Enter in a layer's edit presses Calculate, as in the window's edits.
+  layerRows.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || event.altKey || event.ctrlKey || event.metaKey) return;
+    if (!event.target.closest('input')) return;
+    event.preventDefault();
+    if (event.repeat) return;
+    markInput(event);
+    calculate.click();
+  });
+
   // ---- The boxes: one shown at a time, each modal; the focus goes back
   // where it was when the box closes.
 
@@ -456,6 +509,10 @@
       const element = captioned.get(name);
       if (element) showCaption(element, text);
       else if (name.startsWith('chart')) drawChart();
+      else if (panelCaptions.has(name)) byId(name).textContent = text;
+      else if (name === 'btnRemoveLayer') {
+        for (const button of layerRows.querySelectorAll('.remove-layer')) button.textContent = text;
+      }
     },
     clearItems(list) { lists[list].clear(); },
     addItem(list, text) { lists[list].add(text); },
@@ -471,6 +528,16 @@
     close() {},
     insertWindowMenuSeparator(position) { insertMenuEntry(position, { separator: true }); },
     insertWindowMenuItem(position, command, text) { insertMenuEntry(position, { command, text }); },
+    layerCount() { return layerRows.children.length; },
+    layerText(index, field) {
+      const edit = layerRows.children[index]?.querySelectorAll('input')[field];
+      return edit ? edit.value : '';
+    },
+    clearLayers() {
+      layerRows.replaceChildren();
+      layersChanged();
+    },
+    addLayer(length, diameter) { addLayer(length, diameter); },
   };
 
   globalThis.windrakePage = page;

@@ -1,0 +1,131 @@
+// The "Spool already holds" panel: the tables of what still fits on top of
+// the layers, each bad layer's message in both languages, the over-full
+// spool, and the layers kept from one visit to the next.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { openBox, ready, rows, typeInto, withSite } from './harness.mjs';
+
+const { freshPage } = withSite();
+
+// Replaces the panel's rows with these [length, diameter] texts, as typed.
+async function enterLayers(tab, layers) {
+  while (await tab.$('.remove-layer')) await tab.click('.remove-layer');
+  for (const [length, diameter] of layers) {
+    await tab.click('#btnAddLayer');
+    const row = `#layerRows li:last-child`;
+    await tab.type(`${row} .layer-length`, length);
+    await tab.type(`${row} .layer-diameter`, diameter);
+  }
+}
+
+const layersShown = (tab) => tab.$$eval('#layerRows li',
+  (items) => items.map((li) => Array.from(li.querySelectorAll('input'), (e) => e.value)));
+
+async function calculate(tab, capacity, diameter) {
+  await typeInto(tab, 'edKapacitet', capacity);
+  await typeInto(tab, 'edDiameter', diameter);
+  await tab.keyboard.press('Enter');
+}
+
+const noteShown = (tab) => tab.$eval('#layersNote', (p) => (p.hidden ? null : p.textContent));
+
+test('the tables show what still fits on top of the layers, and the plain table once they are gone', async () => {
+  const { tab, context } = await freshPage();
+  await calculate(tab, '100', '0.40');
+  const plain = await rows(tab, 'lbMain');
+  assert.equal(plain[7], '0.40\t100');
+  assert.equal(await noteShown(tab), null);
+
+  // 20 m of 0.20 take the room of 5 m of 0.40: both exact in binary.
+  const cases = [
+    { layers: [['50', '0.40']], row7: '0.40\t50', row0: '0.05\t3200' },
+    { layers: [['20', '0.20'], ['30', '0.40']], row7: '0.40\t65', row0: '0.05\t4160' },
+    { layers: [[' 0', '1.50']], row7: '0.40\t100', row0: '0.05\t6400' },
+  ];
+  for (const { layers, row7, row0 } of cases) {
+    await enterLayers(tab, layers);
+    await tab.click('#btnCalculate');
+    const main = await rows(tab, 'lbMain');
+    assert.equal(main.length, 30, JSON.stringify(layers));
+    assert.equal(main[7], row7, JSON.stringify(layers));
+    assert.equal(main[0], row0, JSON.stringify(layers));
+    assert.equal(await noteShown(tab), 'With layers on the spool, the tables show what still fits.');
+  }
+
+  // A selection builds the detail rows on the same layers.
+  await enterLayers(tab, [['50', '0.40']]);
+  await tab.click('#btnCalculate');
+  await tab.click('#lbMain-7');
+  assert.ok((await rows(tab, 'lbDetail')).includes('0.40\t50'));
+
+  await enterLayers(tab, []);
+  assert.equal(await noteShown(tab), null);
+  await tab.click('#btnCalculate');
+  assert.deepEqual(await rows(tab, 'lbMain'), plain);
+  await context.close();
+});
+
+test('a bad layer or an over-full spool shows one message in the chosen language and no table', async () => {
+  const { tab, context } = await freshPage();
+  const cases = [
+    { layer: ['', '0.40'], english: "The layer length '' is not a number of metres, 0 or more",
+      danish: "Lagets længde '' er ikke et antal meter, 0 eller mere" },
+    { layer: ['abc', '0.40'], english: "The layer length 'abc' is not a number of metres, 0 or more",
+      danish: "Lagets længde 'abc' er ikke et antal meter, 0 eller mere" },
+    { layer: ['-5', '0.40'], english: "The layer length '-5' is not a number of metres, 0 or more",
+      danish: "Lagets længde '-5' er ikke et antal meter, 0 eller mere" },
+    { layer: ['50', '0,40'], english: "The layer diameter '0,40' is not a number of millimetres above 0",
+      danish: "Lagets diameter '0,40' er ikke et antal millimeter over 0" },
+    { layer: ['50', '0'], english: "The layer diameter '0' is not a number of millimetres above 0",
+      danish: "Lagets diameter '0' er ikke et antal millimeter over 0" },
+    { layer: ['150', '0.40'], english: 'The layers need 150 m of the rated line, more than the spool holds',
+      danish: 'Lagene kræver 150 m af den angivne line, mere end spolen rummer' },
+  ];
+  for (const language of ['English', 'Dansk']) {
+    await tab.select('#cbLanguage', language);
+    for (const { layer, english, danish } of cases) {
+      await enterLayers(tab, []);
+      await calculate(tab, '100', '0.40');
+      assert.equal((await rows(tab, 'lbMain')).length, 30);
+      await enterLayers(tab, [layer]);
+      await tab.click('#btnCalculate');
+      const box = await openBox(tab);
+      assert.deepEqual([box?.caption, box?.text], ['Windrake', language === 'English' ? english : danish],
+        `${language} ${layer}`);
+      await tab.keyboard.press('Enter');
+      assert.equal(await openBox(tab), null, `one box for ${layer}`);
+      assert.deepEqual(await rows(tab, 'lbMain'), [], `${layer}`);
+      assert.deepEqual(await rows(tab, 'lbDetail'), [], `${layer}`);
+    }
+  }
+  await context.close();
+});
+
+test('the panel follows the language', async () => {
+  const { tab, context } = await freshPage();
+  await enterLayers(tab, [['1', '0.30']]);
+  const captions = () => tab.evaluate(() => ['layersCaption', 'layerLengthCaption', 'btnAddLayer']
+    .map((id) => document.getElementById(id).textContent)
+    .concat(document.querySelector('.remove-layer').textContent));
+  assert.deepEqual(await captions(), ['Spool already holds', 'Length (m)', 'Add layer', 'Remove layer']);
+  await tab.select('#cbLanguage', 'Dansk');
+  assert.deepEqual(await captions(), ['Spolen har allerede', 'Længde (m)', 'Tilføj lag', 'Fjern lag']);
+  await context.close();
+});
+
+test('the layers are kept as typed across a reload, and none once removed', async () => {
+  const { tab, context } = await freshPage();
+  const typed = [['50', '0.40'], ['abc', ' 0,3 ']];
+  await enterLayers(tab, typed);
+  await tab.reload();
+  await ready(tab);
+  assert.deepEqual(await layersShown(tab), typed);
+  assert.match(await tab.evaluate(() => localStorage.getItem('windrake/registry/HKEY_CURRENT_USER.reg')),
+    /\r\n"Layers"=hex\(1\):35,30,09,30,2e,34,30,09,61,62,63,09,20,30,2c,33,20,09,00\r\n/);
+
+  await enterLayers(tab, []);
+  await tab.reload();
+  await ready(tab);
+  assert.deepEqual(await layersShown(tab), []);
+  await context.close();
+});

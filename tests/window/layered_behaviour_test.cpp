@@ -1,0 +1,123 @@
+// The handlers with line already on the spool: the tables of what still fits,
+// and a layer that does not parse or layers that overfill the spool, each
+// with one message in the window's language and nothing in the lists. How
+// the layers are kept is in persisted_parameters_test.cpp.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fake_controls.h"
+#include "fake_layers.h"
+#include "window/main_form_behaviour.h"
+
+namespace {
+
+using windrake::window::LayerTexts;
+using windrake::window::MainFormBehaviour;
+using windrake::window::TextControl;
+using windrake::window::testing::FakeControls;
+using windrake::window::testing::FakeLayers;
+
+class LayeredBehaviourTest : public ::testing::Test {
+protected:
+    FakeControls controls;
+    FakeLayers layers;
+    MainFormBehaviour form{controls};
+
+    LayeredBehaviourTest() { form.SetLayerSource(&layers); }
+};
+
+// 100 m of 0.40; row 7 is 0.40 mm. 0.20 is half of 0.40 in binary too, so
+// 20 m of it take exactly the room of 5 m of 0.40.
+TEST_F(LayeredBehaviourTest, TablesOfWhatStillFits) {
+    struct Case {
+        std::vector<LayerTexts> layers;
+        std::string row0;
+        std::string row7;
+    };
+    const Case cases[] = {
+        {{}, "0.05\t6400", "0.40\t100"},
+        {{{"50", "0.40"}}, "0.05\t3200", "0.40\t50"},
+        {{{"20", "0.20"}, {"30", "0.40"}}, "0.05\t4160", "0.40\t65"},
+        {{{"100", "0.40"}}, "0.05\t0", "0.40\t0"},
+        {{{" 0", "1.5"}}, "0.05\t6400", "0.40\t100"},
+    };
+    for (const Case& c : cases) {
+        layers.layers = c.layers;
+        form.btnCalculateClick();
+        ASSERT_EQ(30u, controls.mainRows.size()) << c.row7;
+        EXPECT_EQ(c.row0, controls.mainRows[0]);
+        EXPECT_EQ(c.row7, controls.mainRows[7]);
+        EXPECT_TRUE(controls.messages.empty());
+    }
+}
+
+TEST_F(LayeredBehaviourTest, DetailRowsOnTheLayersAsTheyStandAtTheClick) {
+    form.btnCalculateClick();
+    controls.mainSelection = 7;
+    layers.layers = {{"50", "0.40"}};
+    form.lbMainClick();
+    ASSERT_EQ(11u, controls.detailRows.size());
+    EXPECT_EQ("0.40\t50", controls.detailRows[5]);
+    EXPECT_EQ("0.40\t100", controls.mainRows[7]);  // the main table stays as calculated
+
+    layers.layers = {{"50", "x"}};
+    form.lbMainClick();
+    EXPECT_TRUE(controls.detailRows.empty());
+    EXPECT_EQ(1u, controls.messages.size());
+}
+
+TEST_F(LayeredBehaviourTest, BadLayersAndAnOverfullSpool) {
+    // A good layer first: the message names the first bad one.
+    struct Case {
+        std::vector<LayerTexts> layers;
+        const char* english;
+        const char* danish;
+    };
+    const Case cases[] = {
+        {{{"10", "0.40"}, {"", "0.40"}}, "The layer length '' is not a number of metres, 0 or more",
+         "Lagets l\xE6ngde '' er ikke et antal meter, 0 eller mere"},
+        {{{"10", "0.40"}, {"ten", "0.40"}}, "The layer length 'ten' is not a number of metres, 0 or more",
+         "Lagets l\xE6ngde 'ten' er ikke et antal meter, 0 eller mere"},
+        {{{"10", "0.40"}, {"-5", "0.40"}}, "The layer length '-5' is not a number of metres, 0 or more",
+         "Lagets l\xE6ngde '-5' er ikke et antal meter, 0 eller mere"},
+        {{{"10", "0.40"}, {"50", "0,40"}}, "The layer diameter '0,40' is not a number of millimetres above 0",
+         "Lagets diameter '0,40' er ikke et antal millimeter over 0"},
+        {{{"10", "0.40"}, {"50", "0"}}, "The layer diameter '0' is not a number of millimetres above 0",
+         "Lagets diameter '0' er ikke et antal millimeter over 0"},
+        {{{"10", "0.40"}, {"91", "0.40"}}, "The layers need 101 m of the rated line, more than the spool holds",
+         "Lagene kr\xE6ver 101 m af den angivne line, mere end spolen rummer"},
+    };
+    for (const int language : {0, 1}) {
+        controls.language = language;
+        form.ApplyLanguage();
+        for (const Case& c : cases) {
+            controls.messages.clear();
+            layers.layers = {};
+            form.btnCalculateClick();
+            ASSERT_EQ(30u, controls.mainRows.size());
+            layers.layers = c.layers;
+            form.btnCalculateClick();
+            ASSERT_EQ(1u, controls.messages.size()) << c.english;
+            EXPECT_EQ(language == 1 ? c.danish : c.english, controls.messages[0].text);
+            EXPECT_EQ("Windrake", controls.messages[0].caption);
+            EXPECT_TRUE(controls.mainRows.empty()) << c.english;
+            EXPECT_TRUE(controls.detailRows.empty()) << c.english;
+        }
+    }
+}
+
+// The window's own input error comes first; the layers are not read then.
+TEST_F(LayeredBehaviourTest, InputErrorBeforeTheLayers) {
+    controls.language = 0;
+    form.ApplyLanguage();
+    controls.texts[TextControl::edDiameter] = "x";
+    layers.layers = {{"", ""}};
+    form.btnCalculateClick();
+    ASSERT_EQ(1u, controls.messages.size());
+    EXPECT_EQ(form.ErrorText(), controls.messages[0].text);
+}
+
+}  // namespace
