@@ -97,8 +97,8 @@ public:
     }
 
     void ClearItems(window::ListControl list) override { List(list).ClearItems(); }
-    void AddItem(window::ListControl list, std::string_view text) override {
-        List(list).AddItem(QText(text));
+    void AddItem(window::ListControl list, const CapacityRow& row) override {
+        List(list).AddItem(QText(RowText(row)));
     }
     int SelectedIndex(window::ListControl list) const override { return List(list).SelectedIndex(); }
 

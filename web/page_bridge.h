@@ -18,7 +18,10 @@
 //   text(name) -> string            an edit's text or a caption
 //   setText(name, text)             "&" in a caption marks its access key
 //   clearItems(list)
-//   addItem(list, text)             "label\tcapacity"
+//   addItem(list, row)              row: { text, label, capacity, value }:
+//                                   the line the list shows ("label\tcapacity"),
+//                                   its two parts as texts, and the capacity
+//                                   as a number for drawing
 //   selectedIndex(list) -> number   -1 when no row is selected
 //   languageIndex() -> number       cbLanguage: 0 English, 1 Dansk, -1 none
 //   setLanguageIndex(index)         an index beyond the items selects none
@@ -60,7 +63,7 @@ public:
     std::string Text(window::TextControl control) const override;
     void SetText(window::TextControl control, std::string_view text) override;
     void ClearItems(window::ListControl list) override;
-    void AddItem(window::ListControl list, std::string_view text) override;
+    void AddItem(window::ListControl list, const CapacityRow& row) override;
     int SelectedIndex(window::ListControl list) const override;
     int LanguageIndex() const override;
     void SetLanguageIndex(int index) override;

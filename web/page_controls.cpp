@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "calc/number_text.h"
 #include "settings/browser/js_text.h"
 #include "web/page_bridge.h"
 #include "window/about_texts.h"
@@ -23,8 +24,16 @@ EM_JS(void, page_clear_items, (const char* list), {
     Module['page'].clearItems(UTF8ToString(list));
 });
 
-EM_JS(void, page_add_item, (const char* list, const char* text), {
-    Module['page'].addItem(UTF8ToString(list), UTF8ToString(text));
+// The row as the list shows it, and as data for whoever draws it otherwise:
+// its label, its capacity as the table writes it and as a number.
+EM_JS(void, page_add_item,
+      (const char* list, const char* text, const char* label, const char* capacity, double value), {
+    Module['page'].addItem(UTF8ToString(list), {
+        text: UTF8ToString(text),
+        label: UTF8ToString(label),
+        capacity: UTF8ToString(capacity),
+        value: value,
+    });
 });
 
 EM_JS(int, page_selected_index, (const char* list), {
@@ -94,8 +103,9 @@ void PageControls::ClearItems(window::ListControl list) {
     page_clear_items(window::ControlName(list));
 }
 
-void PageControls::AddItem(window::ListControl list, std::string_view text) {
-    page_add_item(window::ControlName(list), Js(text).c_str());
+void PageControls::AddItem(window::ListControl list, const CapacityRow& row) {
+    page_add_item(window::ControlName(list), Js(RowText(row)).c_str(), Js(row.label).c_str(),
+                  FormatInteger(row.capacity).c_str(), static_cast<double>(row.capacity));
 }
 
 int PageControls::SelectedIndex(window::ListControl list) const {

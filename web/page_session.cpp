@@ -25,8 +25,8 @@ public:
         controls_.SetText(control, text);
     }
     void ClearItems(window::ListControl list) override { controls_.ClearItems(list); }
-    void AddItem(window::ListControl list, std::string_view text) override {
-        controls_.AddItem(list, text);
+    void AddItem(window::ListControl list, const CapacityRow& row) override {
+        controls_.AddItem(list, row);
     }
     int SelectedIndex(window::ListControl list) const override { return controls_.SelectedIndex(list); }
     int LanguageIndex() const override { return controls_.LanguageIndex(); }

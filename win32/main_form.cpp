@@ -328,8 +328,8 @@ void TForm1::ClearItems(window::ListControl list) {
     SendMessageA(ListHandle(list), LB_RESETCONTENT, 0, 0);
 }
 
-void TForm1::AddItem(window::ListControl list, std::string_view text) {
-    const std::string item(text);
+void TForm1::AddItem(window::ListControl list, const CapacityRow& row) {
+    const std::string item = RowText(row);
     SendMessageA(ListHandle(list), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
 }
 

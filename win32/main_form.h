@@ -75,7 +75,7 @@ private:
     std::string Text(window::TextControl control) const override;
     void SetText(window::TextControl control, std::string_view text) override;
     void ClearItems(window::ListControl list) override;
-    void AddItem(window::ListControl list, std::string_view text) override;
+    void AddItem(window::ListControl list, const CapacityRow& row) override;
     int SelectedIndex(window::ListControl list) const override;
     int LanguageIndex() const override;
     void SetLanguageIndex(int index) override;

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/capacity.h"
 #include "window/system_menu_command.h"
 
 namespace windrake::window {
@@ -60,7 +61,9 @@ public:
     virtual void SetText(TextControl control, std::string_view text) = 0;
 
     virtual void ClearItems(ListControl list) = 0;
-    virtual void AddItem(ListControl list, std::string_view text) = 0;
+    // A list shows the row as its text form (RowText); a front end that also
+    // draws the rows (the page's chart) has them as data.
+    virtual void AddItem(ListControl list, const CapacityRow& row) = 0;
     // −1 when no row is selected.
     virtual int SelectedIndex(ListControl list) const = 0;
 

@@ -32,7 +32,7 @@ std::string WithValue(std::string_view message, std::string_view value) {
 }
 
 void Fill(FormControls& controls, ListControl list, const std::vector<CapacityRow>& rows) {
-    for (const CapacityRow& row : rows) controls.AddItem(list, RowText(row));
+    for (const CapacityRow& row : rows) controls.AddItem(list, row);
 }
 
 }  // namespace

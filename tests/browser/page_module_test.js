@@ -19,7 +19,7 @@ function fakePage() {
     text: (name) => page.texts[name] ?? '',
     setText: (name, text) => { page.texts[name] = text; },
     clearItems: (list) => { page.lists[list] = []; if (list === 'lbMain') page.selection = -1; },
-    addItem: (list, text) => { page.lists[list].push(text); },
+    addItem: (list, row) => { page.lists[list].push(row.text); },
     selectedIndex: (list) => (list === 'lbMain' ? page.selection : -1),
     languageIndex: () => page.language,
     setLanguageIndex: (index) => { page.language = index === 0 || index === 1 ? index : -1; },

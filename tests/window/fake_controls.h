@@ -50,8 +50,8 @@ public:
         if (list == ListControl::lbMain) mainSelection = -1;
         log.push_back(list == ListControl::lbMain ? "clear lbMain" : "clear lbDetail");
     }
-    void AddItem(ListControl list, std::string_view text) override {
-        Rows(list).emplace_back(text);
+    void AddItem(ListControl list, const CapacityRow& row) override {
+        Rows(list).push_back(RowText(row));
     }
     int SelectedIndex(ListControl list) const override {
         return list == ListControl::lbMain ? mainSelection : -1;

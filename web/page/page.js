@@ -515,7 +515,7 @@
       }
     },
     clearItems(list) { lists[list].clear(); },
-    addItem(list, text) { lists[list].add(text); },
+    addItem(list, row) { lists[list].add(row.text); },
     selectedIndex(list) { return lists[list].selected; },
     languageIndex() { return language.selectedIndex; },
     setLanguageIndex(index) {
