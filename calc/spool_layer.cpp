@@ -8,14 +8,6 @@ namespace windrake {
 
 namespace {
 
-std::string BadLayerMessage(LayerField field, std::string_view text) {
-    std::string message = field == LayerField::Length ? "The layer length '" : "The layer diameter '";
-    message += text;
-    message += field == LayerField::Length ? "' is not a number of metres, 0 or more"
-                                           : "' is not a number of millimetres above 0";
-    return message;
-}
-
 // Rounded up, so that the figure never understates what the layers take; v
 // is finite and 0 or more.
 std::string WholeMetresRoundedUp(Extended v) {
@@ -30,22 +22,9 @@ std::string WholeMetresRoundedUp(Extended v) {
     return FormatFixed(v < twoTo63 ? twoTo63 : v, 0);
 }
 
-std::string OverfullMessage(const std::string& neededMetres) {
-    std::string message = "The layers need ";
-    message += neededMetres;
-    message += " m of the rated line, more than the spool holds";
-    return message;
-}
-
 }  // namespace
 
-EBadLayer::EBadLayer(LayerField field, std::string_view text)
-    : Exception(BadLayerMessage(field, text)), field_(field), text_(text) {}
-
 EOverfullSpool::EOverfullSpool(Extended ratedLineNeeded)
-    : EOverfullSpool(WholeMetresRoundedUp(ratedLineNeeded)) {}
-
-EOverfullSpool::EOverfullSpool(std::string neededMetres)
-    : Exception(OverfullMessage(neededMetres)), neededMetres_(std::move(neededMetres)) {}
+    : neededMetres_(WholeMetresRoundedUp(ratedLineNeeded)) {}
 
 }  // namespace windrake

@@ -1,15 +1,13 @@
 #pragma once
 // Line already wound on a spool, from the arbor out, and the two ways a
 // table of what still fits can be refused: a layer that is no layer at all,
-// and layers that take more than the spool holds. The errors carry what a
-// window needs to say the same in its own language: which of a layer's two
-// texts is wrong, or how much rated line the layers need.
+// and layers that take more than the spool holds.
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
 
-#include "calc/errors.h"
 #include "calc/extended.h"
 
 namespace windrake {
@@ -21,14 +19,19 @@ struct SpoolLayer {
 
 enum class LayerField { Length, Diameter };
 
+// Why a table cannot be built on the layers given. A refusal carries only
+// what went wrong; whoever reports it words it in its own language
+// (languages/messages.h), and every caller of a table on layers handles it:
+// it is the user's input refused, not an error of the program.
+class ELayerRefusal : public std::exception {};
+
 // A layer's text that does not parse, or a value no line can have (a negative
-// or infinite length, a diameter of 0, below 0 or infinite). The message
-// quotes the text unchanged, spaces included:
-//   "The layer length '-5' is not a number of metres, 0 or more"
-//   "The layer diameter '0,40' is not a number of millimetres above 0"
-class EBadLayer : public Exception {
+// or infinite length, a diameter of 0, below 0 or infinite): which of the two
+// texts, and the text unchanged, spaces included.
+class EBadLayer : public ELayerRefusal {
 public:
-    EBadLayer(LayerField field, std::string_view text);
+    EBadLayer(LayerField field, std::string_view text) : field_(field), text_(text) {}
+    const char* what() const noexcept override { return "EBadLayer"; }
     LayerField Field() const noexcept { return field_; }
     const std::string& Text() const noexcept { return text_; }
 
@@ -37,19 +40,18 @@ private:
     std::string text_;
 };
 
-// The layers take more of the spool than the rated line would: "The layers
-// need N m of the rated line, more than the spool holds". N is what the
-// layers would be as line of the rated diameter, rounded up to whole metres,
-// so it is always more than the rated capacity.
-class EOverfullSpool : public Exception {
+// The layers take more of the spool than the rated line would: what they
+// would be as line of the rated diameter, rounded up to whole metres, so it
+// is always more than the rated capacity.
+class EOverfullSpool : public ELayerRefusal {
 public:
     explicit EOverfullSpool(Extended ratedLineNeeded);
-    // N as the message writes it: whole metres in FormatInteger's form below
-    // 2^63, FormatFixed's beyond.
+    const char* what() const noexcept override { return "EOverfullSpool"; }
+    // The metres as a message writes them: FormatInteger's form below 2^63,
+    // FormatFixed's beyond.
     const std::string& NeededMetres() const noexcept { return neededMetres_; }
 
 private:
-    explicit EOverfullSpool(std::string neededMetres);
     std::string neededMetres_;
 };
 

@@ -13,14 +13,16 @@
 #include "calc/errors.h"
 #include "calc/extended.h"
 #include "calc/input_values.h"
-#include "window/language_table.h"
+#include "languages/language_table.h"
+#include "languages/messages.h"
 #include "windrake/version.h"
 
 namespace {
 
+// The window's messages for the same faults, in English.
+constexpr const windrake::Language& kEnglish = windrake::kLanguages[0];
+
 constexpr int kExitParseError = 2;
-// The window's message for the same fault, in English.
-constexpr std::string_view kParseErrorText = windrake::window::kLanguageTable.errorText.english;
 constexpr int kExitArithmeticFault = 3;
 constexpr int kExitBadLayer = 4;
 constexpr int kExitOverfullSpool = 5;
@@ -102,7 +104,7 @@ std::optional<std::vector<windrake::SpoolLayer>> ReadLayers(const Arguments& arg
                 layers.push_back(windrake::ParseSpoolLayer(layer.substr(0, colon), layer.substr(colon + 1)));
                 continue;
             } catch (const windrake::EBadLayer& bad) {
-                message = bad.Message();
+                message = windrake::BadLayerMessage(kEnglish, bad);
             }
         }
         std::string report = "Layer ";
@@ -120,8 +122,8 @@ int Run(const Arguments& args) {
     try {
         const auto inputs = windrake::ParseSpoolInputs(args.capacity, args.diameter);
         if (!inputs) {
-            std::fprintf(stderr, "%.*s\n", static_cast<int>(kParseErrorText.size()),
-                         kParseErrorText.data());
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(kEnglish.errorText.size()),
+                         kEnglish.errorText.data());
             return kExitParseError;
         }
         const auto layers = ReadLayers(args);
@@ -141,7 +143,8 @@ int Run(const Arguments& args) {
         std::fprintf(stderr, "%s\n", windrake::ErrorReportText(fault.Message()).c_str());
         return kExitArithmeticFault;
     } catch (const windrake::EOverfullSpool& overfull) {
-        std::fprintf(stderr, "%s\n", windrake::ErrorReportText(overfull.Message()).c_str());
+        const std::string message = windrake::OverfullSpoolMessage(kEnglish, overfull);
+        std::fprintf(stderr, "%s\n", windrake::ErrorReportText(message).c_str());
         return kExitOverfullSpool;
     }
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "qt/ansi_text.h"
 #include "qt/bevel_panel.h"
 #include "qt/program_icon.h"
 #include "qt/window_font.h"
@@ -24,21 +25,16 @@ constexpr Qt::WindowFlags kBorder = Qt::Dialog | Qt::CustomizeWindowHint | Qt::W
                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 namespace design = window::about_box_design;
 
-// The texts are in the Windows ANSI code page.
-QString Latin1(std::string_view text) {
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 template <class Control>
 Control* Place(Control* control, const char* name, window::Bounds bounds) {
-    control->setObjectName(QString::fromLatin1(name));
+    control->setObjectName(FromAnsi(name));
     control->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
     return control;
 }
 
 // Labels draw their text from the top, as the design has them.
 QLabel* Caption(QWidget* parent, std::string_view text, Qt::Alignment horizontal) {
-    auto* label = new QLabel(Latin1(text), parent);
+    auto* label = new QLabel(FromAnsi(text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(horizontal | Qt::AlignTop);
     return label;
@@ -68,10 +64,10 @@ TAboutBox::TAboutBox(QWidget* owner)
       Version(Caption(Panel1, window::kAboutVersion, Qt::AlignHCenter)),
       Copyright(Caption(Panel1, window::kAboutCopyright, Qt::AlignHCenter)),
       Comments(Caption(Panel1, window::kAboutComments, Qt::AlignLeft)),
-      OKButton(new QPushButton(Latin1(window::kAboutOkCaption), this)),
+      OKButton(new QPushButton(FromAnsi(window::kAboutOkCaption), this)),
       Label1(Caption(Panel1, window::kAboutAuthorCredit, Qt::AlignHCenter)) {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(Latin1(window::kAboutCaption));
+    setWindowTitle(FromAnsi(window::kAboutCaption));
     setFont(WindowFont());
     setFixedSize(design::kClientWidth, design::kClientHeight);
 

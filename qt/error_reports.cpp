@@ -7,6 +7,7 @@
 
 #include "calc/error_report.h"
 #include "calc/extended.h"
+#include "qt/ansi_text.h"
 
 namespace windrake::qt {
 
@@ -19,7 +20,7 @@ QString FatalCaption() { return QStringLiteral("Application Error"); }
 void ShowErrorBox(const char* streamCaption, QString (*caption)(),
                   const std::string& message) noexcept {
     try {
-        const QString text = QString::fromStdString(ErrorReportText(message));
+        const QString text = FromAnsi(ErrorReportText(message));
         if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
             QMessageBox box(QMessageBox::Critical, caption(), text, QMessageBox::Ok);
             box.setTextFormat(Qt::PlainText);
@@ -34,8 +35,7 @@ void ShowErrorBox(const char* streamCaption, QString (*caption)(),
 }  // namespace
 
 QString ApplicationTitleText() {
-    return QString::fromStdString(
-        ApplicationTitle(QCoreApplication::applicationFilePath().toStdString()));
+    return FromAnsi(ApplicationTitle(ToAnsi(QCoreApplication::applicationFilePath())));
 }
 
 void ReportCurrentError() noexcept {

@@ -1,16 +1,17 @@
 #include "qt/form.h"
 
+#include "qt/ansi_text.h"
 #include "qt/window_font.h"
 
 namespace windrake::qt {
 
-Form::Form(const FormDesign& design, Qt::WindowFlags flags, QWidget* parent)
+Form::Form(const window::FormDesign& design, Qt::WindowFlags flags, QWidget* parent)
     : QWidget(parent, flags) {
-    setObjectName(QString::fromLatin1(design.name));
-    setWindowTitle(QString::fromLatin1(design.caption));
+    setObjectName(FromAnsi(design.name));
+    setWindowTitle(FromAnsi(design.caption));
     setFont(WindowFont());
-    setFixedSize(design.clientWidth, design.clientHeight);
-    move(design.left, design.top);
+    setFixedSize(design.bounds.width, design.bounds.height);
+    move(design.bounds.left, design.bounds.top);
 }
 
 }  // namespace windrake::qt

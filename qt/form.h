@@ -6,22 +6,15 @@
 
 #include <QWidget>
 
-namespace windrake::qt {
+#include "window/control_design.h"
 
-struct FormDesign {
-    const char* name;
-    const char* caption;
-    int left;
-    int top;
-    int clientWidth;
-    int clientHeight;
-};
+namespace windrake::qt {
 
 class Form : public QWidget {
     Q_OBJECT
 public:
     // flags: the window's frame and title-bar buttons.
-    Form(const FormDesign& design, Qt::WindowFlags flags, QWidget* parent);
+    Form(const window::FormDesign& design, Qt::WindowFlags flags, QWidget* parent);
 };
 
 }  // namespace windrake::qt

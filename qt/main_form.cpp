@@ -7,15 +7,16 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <string_view>
 
 #include "qt/about_box.h"
+#include "qt/ansi_text.h"
 #include "qt/error_reports.h"
 #include "qt/list_box.h"
 #include "qt/window_menu.h"
-#include "window/form_design.h"
 
 namespace windrake::qt {
 
@@ -23,11 +24,11 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-namespace design = window::main_form_design;
+using window::Control;
+using window::ControlKind;
+using window::Design;
+using window::kMainForm;
 
-// The name and caption are literals: their views end in a terminator.
-constexpr FormDesign kDesign{design::kName.data(), design::kCaption.data(), design::kLeft,
-                             design::kTop, design::kClientWidth, design::kClientHeight};
 // A single fixed border with the window menu and a minimize button, no
 // maximize button: a normal top-level window that the taskbar lists.
 constexpr Qt::WindowFlags kBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -35,199 +36,164 @@ constexpr Qt::WindowFlags kBorder = Qt::Window | Qt::CustomizeWindowHint | Qt::W
                                     Qt::WindowCloseButtonHint;
 constexpr int kUnlimitedText = std::numeric_limits<int>::max();
 
-void Place(QWidget* control, const char* name, window::Bounds bounds) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+QWidget* MakeControl(const window::ControlDesign& design, QWidget* form) {
+    switch (design.kind) {
+        case ControlKind::Label: return new QLabel(form);
+        case ControlKind::Edit: return new QLineEdit(form);
+        case ControlKind::Button: return new QPushButton(form);
+        case ControlKind::List: return new ListBox(design.tabWidth, design.itemHeight, form);
+        case ControlKind::Combo: return new QComboBox(form);
+    }
+    return nullptr;
+}
+
+std::array<QWidget*, window::kControlCount> MakeControls(QWidget* form) {
+    std::array<QWidget*, window::kControlCount> made{};
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        if (window::kMainFormControls[i].placed) made[i] = MakeControl(window::kMainFormControls[i], form);
+    }
+    return made;
 }
 
 // A label sizes itself to its caption; only its left and top are designed.
-void PlaceLabel(QLabel* label, const char* name, window::LabelPlace place) {
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Place(label, name, {place.left, place.top, 0, design::kLabelHeight});
-}
-
 void SetCaption(QLabel* label, const QString& caption) {
     label->setText(caption);
-    label->resize(label->fontMetrics().horizontalAdvance(caption), design::kLabelHeight);
-}
-
-QString QText(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    label->resize(label->fontMetrics().horizontalAdvance(caption), label->height());
 }
 
 }  // namespace
 
-// The Qt controls as the shared behaviour sees them.
-class MainFormControls final : public window::FormControls {
-public:
-    explicit MainFormControls(TForm1& form) : form_(form) {}
+template <typename Kind>
+Kind* TForm1::Widget(Control control) const {
+    return static_cast<Kind*>(controls_[static_cast<std::size_t>(control)]);
+}
 
-    std::string Text(window::TextControl control) const override {
-        if (const QLabel* label = Label(control)) return label->text().toStdString();
-        switch (control) {
-            case window::TextControl::edKapacitet: return form_.edKapacitet->text().toStdString();
-            case window::TextControl::edDiameter: return form_.edDiameter->text().toStdString();
-            case window::TextControl::btnCalculate: return form_.btnCalculate->text().toStdString();
-            case window::TextControl::btnClose: return form_.btnClose->text().toStdString();
-            case window::TextControl::lbCapacity:
-            case window::TextControl::lbDiameter:
-            case window::TextControl::lbDiamCapa1:
-            case window::TextControl::lbDiamCapa2:
-            case window::TextControl::lbLanguage: break;  // the labels, above
-        }
-        return {};
-    }
-
-    void SetText(window::TextControl control, std::string_view text) override {
-        if (QLabel* label = Label(control)) {
-            SetCaption(label, QText(text));
-            return;
-        }
-        switch (control) {
-            case window::TextControl::edKapacitet: form_.edKapacitet->setText(QText(text)); break;
-            case window::TextControl::edDiameter: form_.edDiameter->setText(QText(text)); break;
-            case window::TextControl::btnCalculate: form_.btnCalculate->setText(QText(text)); break;
-            case window::TextControl::btnClose: form_.btnClose->setText(QText(text)); break;
-            case window::TextControl::lbCapacity:
-            case window::TextControl::lbDiameter:
-            case window::TextControl::lbDiamCapa1:
-            case window::TextControl::lbDiamCapa2:
-            case window::TextControl::lbLanguage: break;  // the labels, above
-        }
-    }
-
-    void ClearItems(window::ListControl list) override { List(list).ClearItems(); }
-    void AddItem(window::ListControl list, const CapacityRow& row) override {
-        List(list).AddItem(QText(RowText(row)));
-    }
-    int SelectedIndex(window::ListControl list) const override { return List(list).SelectedIndex(); }
-
-    int LanguageIndex() const override { return form_.cbLanguage->currentIndex(); }
-    // An index beyond the two items leaves none selected.
-    void SetLanguageIndex(int index) override { form_.cbLanguage->setCurrentIndex(index); }
-
-    void ShowMessage(std::string_view text, std::string_view caption) override {
-        QMessageBox box(QMessageBox::NoIcon, QText(caption), QText(text), QMessageBox::Ok,
-                        &form_);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    }
-    void ShowAboutBox() override { form_.ShowAboutBox(); }
-    void Close() override { form_.close(); }
-
-    void InsertWindowMenuSeparator(int position) override {
-        form_.systemMenu_->InsertSeparator(position);
-    }
-    void InsertWindowMenuItem(int position, window::SystemCommand command, std::string_view text) override {
-        form_.systemMenu_->InsertItem(position, command, QText(text));
-    }
-
-private:
-    QLabel* Label(window::TextControl control) const {
-        switch (control) {
-            case window::TextControl::lbCapacity: return form_.lbCapacity;
-            case window::TextControl::lbDiameter: return form_.lbDiameter;
-            case window::TextControl::lbDiamCapa1: return form_.lbDiamCapa1;
-            case window::TextControl::lbDiamCapa2: return form_.lbDiamCapa2;
-            case window::TextControl::lbLanguage: return form_.lbLanguage;
-            case window::TextControl::edKapacitet:
-            case window::TextControl::edDiameter:
-            case window::TextControl::btnCalculate:
-            case window::TextControl::btnClose: return nullptr;
-        }
-        return nullptr;
-    }
-    ListBox& List(window::ListControl list) const {
-        return list == window::ListControl::lbMain ? *form_.lbMain : *form_.lbDetail;
-    }
-
-    TForm1& form_;
-};
-
-TForm1::TForm1(QWidget* parent)
-    : Form(kDesign, kBorder, parent),
-      lbCapacity(new QLabel(this)),
-      edKapacitet(new QLineEdit(this)),
-      lbDiameter(new QLabel(this)),
-      edDiameter(new QLineEdit(this)),
-      btnCalculate(new QPushButton(this)),
-      btnClose(new QPushButton(this)),
-      lbMain(new ListBox(design::kListTabWidth, design::kListItemHeight, this)),
-      lbDetail(new ListBox(design::kListTabWidth, design::kListItemHeight, this)),
-      lbDiamCapa1(new QLabel(this)),
-      lbDiamCapa2(new QLabel(this)),
-      lbLanguage(new QLabel(this)),
-      cbLanguage(new QComboBox(this)),
+TForm1::TForm1(QWidget* parent, Languages languages)
+    : Form({kMainForm.name, kMainForm.caption, kMainForm.bounds}, kBorder, parent),
+      MainFormBehaviour(static_cast<FormControls&>(*this), languages),
+      controls_(MakeControls(this)),
+      lbCapacity(Widget<QLabel>(Control::lbCapacity)),
+      edKapacitet(Widget<QLineEdit>(Control::edKapacitet)),
+      lbDiameter(Widget<QLabel>(Control::lbDiameter)),
+      edDiameter(Widget<QLineEdit>(Control::edDiameter)),
+      btnCalculate(Widget<QPushButton>(Control::btnCalculate)),
+      btnClose(Widget<QPushButton>(Control::btnClose)),
+      lbMain(Widget<ListBox>(Control::lbMain)),
+      lbDetail(Widget<ListBox>(Control::lbDetail)),
+      lbDiamCapa1(Widget<QLabel>(Control::lbDiamCapa1)),
+      lbDiamCapa2(Widget<QLabel>(Control::lbDiamCapa2)),
+      lbLanguage(Widget<QLabel>(Control::lbLanguage)),
+      cbLanguage(Widget<QComboBox>(Control::cbLanguage)),
       systemMenu_(new WindowMenu(*this, [this](window::SystemCommand command) {
           RunHandler([this, command] { HandleSystemCommand(command); });
-      })),
-      controls_(std::make_unique<MainFormControls>(*this)),
-      behaviour_(*controls_) {
-    PlaceLabel(lbCapacity, "lbCapacity", design::lbCapacity);
-    PlaceLabel(lbDiameter, "lbDiameter", design::lbDiameter);
-    PlaceLabel(lbDiamCapa1, "lbDiamCapa1", design::lbDiamCapa1);
-    PlaceLabel(lbDiamCapa2, "lbDiamCapa2", design::lbDiamCapa2);
-    PlaceLabel(lbLanguage, "lbLanguage", design::lbLanguage);
+      })) {
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        QWidget* const widget = controls_[i];
+        if (widget == nullptr) continue;
+        const window::ControlDesign& design = window::kMainFormControls[i];
+        const window::Bounds& bounds = design.bounds;
+        widget->setObjectName(FromAnsi(design.name));
+        widget->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+        switch (design.kind) {
+            case ControlKind::Label:
+                static_cast<QLabel*>(widget)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                break;
+            case ControlKind::Edit:
+                // A pasted text of any length reaches the parser whole.
+                static_cast<QLineEdit*>(widget)->setMaxLength(kUnlimitedText);
+                static_cast<QLineEdit*>(widget)->setText(FromAnsi(design.text));
+                break;
+            case ControlKind::Button:
+                // Enter on a focused button presses that button; Enter
+                // anywhere else presses the default one (keyPressEvent).
+                static_cast<QPushButton*>(widget)->setAutoDefault(true);
+                static_cast<QPushButton*>(widget)->setDefault(design.role == window::ControlRole::Default);
+                break;
+            case ControlKind::List: break;
+            case ControlKind::Combo: {
+                auto* combo = static_cast<QComboBox*>(widget);
+                combo->setEditable(false);
+                for (const Language& language : OfferedLanguages()) combo->addItem(FromAnsi(language.item));
+                combo->setCurrentIndex(-1);  // adding the first item selected it
+                break;
+            }
+        }
+        Connect(window::ControlAt(i));
+    }
 
-    // A pasted text of any length reaches the parser whole.
-    for (QLineEdit* edit : {edKapacitet, edDiameter}) edit->setMaxLength(kUnlimitedText);
-    Place(edKapacitet, "edKapacitet", design::edKapacitet);
-    edKapacitet->setText(QText(design::kCapacityText));
-    Place(edDiameter, "edDiameter", design::edDiameter);
-    edDiameter->setText(QText(design::kDiameterText));
-
-    // Enter on a focused button presses that button; Enter anywhere else
-    // presses the default one (keyPressEvent).
-    Place(btnCalculate, "btnCalculate", design::btnCalculate);
-    btnCalculate->setAutoDefault(true);
-    btnCalculate->setDefault(true);
-    Place(btnClose, "btnClose", design::btnClose);
-    btnClose->setAutoDefault(true);
-
-    Place(lbMain, "lbMain", design::lbMain);
-    Place(lbDetail, "lbDetail", design::lbDetail);
-
-    Place(cbLanguage, "cbLanguage", design::cbLanguage);
-    cbLanguage->setEditable(false);
-    for (std::string_view item : design::kLanguageItems) cbLanguage->addItem(QText(item));
-    cbLanguage->setCurrentIndex(-1);  // adding the first item selected it
-
-    setTabOrder(edKapacitet, edDiameter);
-    setTabOrder(edDiameter, btnCalculate);
-    setTabOrder(btnCalculate, btnClose);
-    setTabOrder(btnClose, lbMain);
-    setTabOrder(lbMain, lbDetail);
-    setTabOrder(lbDetail, cbLanguage);
-    edKapacitet->setFocus(Qt::OtherFocusReason);
-
-    // Only what the user does raises these events; a handler's error is
-    // reported here, before it can reach Qt's own code.
-    connect(btnClose, &QPushButton::clicked, this, [this] { RunHandler([this] { btnCloseClick(); }); });
-    connect(btnCalculate, &QPushButton::clicked, this,
-            [this] { RunHandler([this] { btnCalculateClick(); }); });
-    connect(lbMain, &ListBox::UserSelected, this, [this] { RunHandler([this] { lbMainClick(); }); });
-    connect(cbLanguage, &QComboBox::activated, this,
-            [this] { RunHandler([this] { cbLanguageChange(); }); });
+    for (std::size_t i = 1; i < window::kTabOrder.size(); ++i) {
+        setTabOrder(Widget<QWidget>(window::kTabOrder[i - 1]), Widget<QWidget>(window::kTabOrder[i]));
+    }
+    Widget<QWidget>(window::kTabOrder.front())->setFocus(Qt::OtherFocusReason);
 
     RunHandler([this] { FormCreate(); });
     // As focus arriving by Tab would leave it: typing replaces the capacity.
-    edKapacitet->selectAll();
+    if (auto* edit = qobject_cast<QLineEdit*>(Widget<QWidget>(window::kTabOrder.front()))) edit->selectAll();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::btnCloseClick() { behaviour_.btnCloseClick(); }
-void TForm1::btnCalculateClick() { behaviour_.btnCalculateClick(); }
-void TForm1::lbMainClick() { behaviour_.lbMainClick(); }
-void TForm1::cbLanguageChange() { behaviour_.cbLanguageChange(); }
-void TForm1::FormCreate() { behaviour_.FormCreate(); }
-void TForm1::FormCloseQuery(bool& canClose) { behaviour_.FormCloseQuery(canClose); }
-void TForm1::ApplyLanguage() { behaviour_.ApplyLanguage(); }
-
-void TForm1::HandleSystemCommand(window::SystemCommand command) {
-    if (behaviour_.HandleSystemCommand(command) == window::CommandRoute::PassOn) {
-        systemMenu_->CarryOut(command);
+// Only what the user does raises these events; a handler's error is reported
+// here, before it can reach Qt's own code.
+void TForm1::Connect(Control control) {
+    const auto raise = [this, control] { RunHandler([this, control] { ControlEvent(control); }); };
+    switch (Design(control).kind) {
+        case ControlKind::Button:
+            connect(Widget<QPushButton>(control), &QPushButton::clicked, this, raise);
+            break;
+        case ControlKind::List:
+            connect(Widget<ListBox>(control), &ListBox::UserSelected, this, raise);
+            break;
+        case ControlKind::Combo:
+            connect(Widget<QComboBox>(control), &QComboBox::activated, this, raise);
+            break;
+        case ControlKind::Label:
+        case ControlKind::Edit: break;
     }
+}
+
+std::string TForm1::Text(Control control) const {
+    const QWidget* const widget = Widget<QWidget>(control);
+    if (widget == nullptr) return {};
+    switch (Design(control).kind) {
+        case ControlKind::Label: return ToAnsi(static_cast<const QLabel*>(widget)->text());
+        case ControlKind::Edit: return ToAnsi(static_cast<const QLineEdit*>(widget)->text());
+        case ControlKind::Button: return ToAnsi(static_cast<const QPushButton*>(widget)->text());
+        case ControlKind::List:
+        case ControlKind::Combo: break;
+    }
+    return {};
+}
+
+void TForm1::SetText(Control control, std::string_view text) {
+    QWidget* const widget = Widget<QWidget>(control);
+    if (widget == nullptr) return;
+    switch (Design(control).kind) {
+        case ControlKind::Label: SetCaption(static_cast<QLabel*>(widget), FromAnsi(text)); break;
+        case ControlKind::Edit: static_cast<QLineEdit*>(widget)->setText(FromAnsi(text)); break;
+        case ControlKind::Button: static_cast<QPushButton*>(widget)->setText(FromAnsi(text)); break;
+        case ControlKind::List:
+        case ControlKind::Combo: break;
+    }
+}
+
+void TForm1::ClearItems(Control list) { Widget<ListBox>(list)->ClearItems(); }
+
+void TForm1::AddItem(Control list, const CapacityRow& row) {
+    Widget<ListBox>(list)->AddItem(FromAnsi(RowText(row)));
+}
+
+int TForm1::SelectedIndex(Control list) const { return Widget<ListBox>(list)->SelectedIndex(); }
+
+int TForm1::LanguageIndex() const { return cbLanguage->currentIndex(); }
+
+// An index beyond the items leaves none selected.
+void TForm1::SetLanguageIndex(int index) { cbLanguage->setCurrentIndex(index); }
+
+void TForm1::ShowMessage(std::string_view text, std::string_view caption) {
+    QMessageBox box(QMessageBox::NoIcon, FromAnsi(caption), FromAnsi(text), QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 // A box of its own for each showing, released once the events already queued
@@ -237,6 +203,20 @@ void TForm1::ShowAboutBox() {
     TAboutBox* const box = AboutBox;
     box->exec();
     box->deleteLater();
+}
+
+void TForm1::Close() { close(); }
+
+void TForm1::InsertWindowMenuSeparator(int position) { systemMenu_->InsertSeparator(position); }
+
+void TForm1::InsertWindowMenuItem(int position, window::SystemCommand command, std::string_view text) {
+    systemMenu_->InsertItem(position, command, FromAnsi(text));
+}
+
+void TForm1::HandleSystemCommand(window::SystemCommand command) {
+    if (MainFormBehaviour::HandleSystemCommand(command) == window::CommandRoute::PassOn) {
+        systemMenu_->CarryOut(command);
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -256,11 +236,11 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     const bool plain = event->modifiers() == Qt::NoModifier ||
                        event->modifiers() == Qt::KeypadModifier;
     if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        btnCalculate->click();
+        Widget<QPushButton>(window::kDefaultButton)->click();
         return;
     }
     if (plain && event->key() == Qt::Key_Escape) {
-        btnClose->click();
+        Widget<QPushButton>(window::kCancelButton)->click();
         return;
     }
     QWidget::keyPressEvent(event);

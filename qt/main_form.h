@@ -1,14 +1,17 @@
 #pragma once
-// TForm1, the program's one window: the capacity and diameter edits,
-// Calculate and Exit, the main and detail tables, the language drop-down and
-// the window menu with its About command. It restores the last language,
-// capacity and diameter when it is created and hands them back when it closes.
+// TForm1, the program's one window: the shared behaviour over Qt widgets made
+// from the design table — the capacity and diameter edits, Calculate and
+// Exit, the main and detail tables, the language drop-down — and the window
+// menu with its About command. It restores the last language, capacity and
+// diameter when it is created and hands them back when it closes.
 
-#include <memory>
+#include <array>
 
+#include "languages/language_table.h"
 #include "qt/form.h"
+#include "window/form_controls.h"
+#include "window/form_design.h"
 #include "window/main_form_behaviour.h"
-#include "window/persisted_parameters.h"
 #include "window/system_menu_command.h"
 
 class QComboBox;
@@ -19,16 +22,23 @@ class QPushButton;
 namespace windrake::qt {
 
 class ListBox;
-class MainFormControls;
 class WindowMenu;
 
-class TForm1 : public Form {
+// Its controls are also reachable as the behaviour reaches them, by the
+// design table's Control (window::FormControls).
+class TForm1 : public Form, public window::FormControls, public window::MainFormBehaviour {
     Q_OBJECT
+
+    // Every control of the design that is placed on the form, by Control;
+    // null for the page's own. Made first: the named fields below point into
+    // it.
+    const std::array<QWidget*, window::kControlCount> controls_;
+
 public:
-    // Builds the window with its designed controls and settings, then runs
-    // FormCreate; an error in FormCreate is reported and the window is still
-    // created.
-    explicit TForm1(QWidget* parent = nullptr);
+    // Builds the window with its designed controls and settings, the
+    // drop-down's items from the languages, then runs FormCreate; an error in
+    // FormCreate is reported and the window is still created.
+    explicit TForm1(QWidget* parent = nullptr, Languages languages = kLanguages);
     ~TForm1() override;
 
     // The controls, each also findable by its name as the object name.
@@ -45,17 +55,6 @@ public:
     QLabel* const lbLanguage;
     QComboBox* const cbLanguage;
 
-    // Event handlers: the shared behaviour's, over these controls.
-    void btnCloseClick();
-    void btnCalculateClick();
-    void lbMainClick();
-    void cbLanguageChange();
-    void FormCreate();
-    void FormCloseQuery(bool& canClose);
-
-    // Sets every language-dependent text from the drop-down's item index.
-    void ApplyLanguage();
-
     // A command chosen on the window menu: About shows the About box, every
     // other command is the platform's.
     void HandleSystemCommand(window::SystemCommand command);
@@ -70,13 +69,28 @@ protected:
     // focused control leaves the key alone.
     void keyPressEvent(QKeyEvent* event) override;
 
+    // window::FormControls
+    std::string Text(window::Control control) const override;
+    void SetText(window::Control control, std::string_view text) override;
+    void ClearItems(window::Control list) override;
+    void AddItem(window::Control list, const CapacityRow& row) override;
+    int SelectedIndex(window::Control list) const override;
+    int LanguageIndex() const override;
+    void SetLanguageIndex(int index) override;
+    void ShowMessage(std::string_view text, std::string_view caption) override;
+    void ShowAboutBox() override;
+    void Close() override;
+    void InsertWindowMenuSeparator(int position) override;
+    void InsertWindowMenuItem(int position, window::SystemCommand command,
+                              std::string_view text) override;
+
 private:
-    friend class MainFormControls;
-    void ShowAboutBox();
+    template <typename Kind>
+    Kind* Widget(window::Control control) const;
+    // The control's user event reaches the behaviour.
+    void Connect(window::Control control);
 
     WindowMenu* const systemMenu_;
-    const std::unique_ptr<MainFormControls> controls_;
-    window::MainFormBehaviour behaviour_;
 };
 
 // The application's main window, set while it exists.

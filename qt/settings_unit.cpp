@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include "qt/ansi_text.h"
 #include "settings/program_halt.h"
 #ifndef _WIN32
 #include "settings/standin/message_box.h"
@@ -30,8 +31,8 @@ QMessageBox::Icon IconOf(UINT type) {
 int ShowSettingsMessage(HWND, const char* text, const char* caption, UINT type) {
     // Windows captions a box without a caption "Error".
     QMessageBox box(IconOf(type),
-                    QString::fromLocal8Bit(caption != nullptr ? caption : "Error"),
-                    QString::fromLocal8Bit(text != nullptr ? text : ""), QMessageBox::Ok);
+                    FromAnsi(caption != nullptr ? caption : "Error"),
+                    FromAnsi(text != nullptr ? text : ""), QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     return IDOK;

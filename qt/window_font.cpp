@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "qt/ansi_text.h"
 #include "window/form_design.h"
 
 namespace windrake::qt {
@@ -10,8 +11,7 @@ namespace {
 
 constexpr int kFontPixelSize = -window::kDesignFontHeight;
 QString FontFamily() {
-    return QString::fromLatin1(window::kDesignFontFace.data(),
-                               static_cast<qsizetype>(window::kDesignFontFace.size()));
+    return FromAnsi(window::kDesignFontFace);
 }
 
 // Fontconfig would pick its general sans-serif face, which runs about 15 %

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <utility>
 
+#include "qt/ansi_text.h"
 #include "qt/desktop_move.h"
 
 namespace windrake::qt {
@@ -18,8 +19,7 @@ WindowMenu::WindowMenu(QWidget& window, Dispatch dispatch)
     : QObject(&window), window_(window), dispatch_(std::move(dispatch)) {
     for (const MenuEntry& entry : kStandardWindowMenu) {
         items_.push_back({entry.separator, entry.command,
-                          QString::fromLatin1(entry.text.data(),
-                                              static_cast<qsizetype>(entry.text.size()))});
+                          FromAnsi(entry.text)});
     }
     window_.installEventFilter(this);
     auto* key = new QShortcut(OpeningKey(), &window_);

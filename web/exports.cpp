@@ -3,6 +3,8 @@
 
 #include <emscripten.h>
 
+#include <cstddef>
+
 #include "settings/standin/message_box.h"
 #include "web/page_bridge.h"
 #include "web/page_session.h"
@@ -27,17 +29,14 @@ EMSCRIPTEN_KEEPALIVE void windrake_form_create() {
                                                   caption != nullptr ? caption : "Error");
         return IDOK;
     });
+    windrake::web::PageControls::Build(Session().OfferedLanguages());
     Session().FormCreate();
-    windrake::web::ApplyPageLanguage();
 }
 
-EMSCRIPTEN_KEEPALIVE void windrake_calculate() { Session().btnCalculateClick(); }
-
-EMSCRIPTEN_KEEPALIVE void windrake_main_click() { Session().lbMainClick(); }
-
-EMSCRIPTEN_KEEPALIVE void windrake_language_change() {
-    Session().cbLanguageChange();
-    windrake::web::ApplyPageLanguage();
+// A number the page took from page.build's controls; any other is no control.
+EMSCRIPTEN_KEEPALIVE void windrake_control_event(int control) {
+    if (control < 0 || static_cast<std::size_t>(control) >= windrake::window::kControlCount) return;
+    Session().ControlEvent(windrake::window::ControlAt(static_cast<std::size_t>(control)));
 }
 
 EMSCRIPTEN_KEEPALIVE void windrake_system_command(int command) {

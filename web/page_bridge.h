@@ -5,25 +5,32 @@
 // carries out what the window's behaviour asks, and then calls the exported
 // functions below on each event. Every text crosses as a JavaScript string;
 // the module converts it to and from the single-byte texts of the behaviour
-// (settings/browser/windows_1252.h). The page holds no caption, message,
+// (calc/windows_1252.h). The page holds no caption, message,
 // parse rule or default of its own: all of them come from here.
 //
-// What the module calls, as methods of `page` (control names as on the
-// desktop: "lbCapacity", "edKapacitet", "lbDiameter", "edDiameter",
-// "btnCalculate", "btnClose", "lbDiamCapa1", "lbDiamCapa2", "lbLanguage";
-// the chart's axis captions "chartDiameterAxis", "chartCapacityAxis"; the
-// layer panel's "layersCaption", "layerLengthCaption",
-// "layerDiameterCaption", "btnAddLayer", "btnRemoveLayer", "layersNote";
-// lists "lbMain", "lbDetail"):
+// What the module calls, as methods of `page` (controls by their names in
+// the design table, lists "lbMain" and "lbDetail"; the table's controls with
+// no place are the page's own: the chart's axis captions and the layer
+// panel's captions, buttons and note):
+//   build(form)                     once, before anything else: form is
+//                                   { caption, controls, defaultButton,
+//                                   cancelButton, languages, okCaption }:
+//                                   the window's caption, every control's
+//                                   name in the table's order (the number
+//                                   windrake_control_event takes), the
+//                                   buttons Enter and Escape press, the
+//                                   drop-down's items as { item, lang }, the
+//                                   message box's button
 //   text(name) -> string            an edit's text or a caption
-//   setText(name, text)             "&" in a caption marks its access key
+//   setText(name, text)             "&" in a caption marks its access key;
+//                                   the layers note shows only with a text
 //   clearItems(list)
 //   addItem(list, row)              row: { text, label, capacity, value }:
 //                                   the line the list shows ("label\tcapacity"),
 //                                   its two parts as texts, and the capacity
 //                                   as a number for drawing
 //   selectedIndex(list) -> number   -1 when no row is selected
-//   languageIndex() -> number       cbLanguage: 0 English, 1 Dansk, -1 none
+//   languageIndex() -> number       cbLanguage's item index, -1 none
 //   setLanguageIndex(index)         an index beyond the items selects none
 //   showMessage(text, caption)      a modal box with one OK button
 //   showErrorReport(text, caption)  the report of an error that left a handler
@@ -38,11 +45,12 @@
 //   clearLayers()
 //   addLayer(length, diameter)      a row with these texts
 //
-// What the page calls (module._name(), or ccall):
-//   windrake_form_create()          once, when the controls exist
-//   windrake_calculate()            btnCalculate pressed (Enter, click, key)
-//   windrake_main_click()           a row of lbMain selected, by click or key
-//   windrake_language_change()      the user chose in cbLanguage
+// What the page calls (module._name()):
+//   windrake_form_create()          once, when the page's elements exist
+//   windrake_control_event(n)       the user's event of control n (its place
+//                                   in form.controls): a click of a button, a
+//                                   row of a list selected by click or key, a
+//                                   choice in the drop-down
 //   windrake_system_command(n)      a window-menu command; About is 100
 //   windrake_close()                pagehide, or visibilitychange to hidden:
 //                                   the close query and the parameters
@@ -52,6 +60,7 @@
 
 #include <vector>
 
+#include "languages/language_table.h"
 #include "window/form_controls.h"
 #include "window/layer_source.h"
 
@@ -60,11 +69,14 @@ namespace windrake::web {
 // The controls of the page, reached through its `page` object.
 class PageControls final : public window::FormControls {
 public:
-    std::string Text(window::TextControl control) const override;
-    void SetText(window::TextControl control, std::string_view text) override;
-    void ClearItems(window::ListControl list) override;
-    void AddItem(window::ListControl list, const CapacityRow& row) override;
-    int SelectedIndex(window::ListControl list) const override;
+    // page.build: what the page is made from.
+    static void Build(Languages languages);
+
+    std::string Text(window::Control control) const override;
+    void SetText(window::Control control, std::string_view text) override;
+    void ClearItems(window::Control list) override;
+    void AddItem(window::Control list, const CapacityRow& row) override;
+    int SelectedIndex(window::Control list) const override;
     int LanguageIndex() const override;
     void SetLanguageIndex(int index) override;
     void ShowMessage(std::string_view text, std::string_view caption) override;
@@ -84,10 +96,5 @@ public:
 
 // page.showErrorReport.
 void ShowErrorReport(const std::string& text, const std::string& caption);
-
-// The texts only the page has, the chart's axis captions and the layer
-// panel's, in the language the drop-down shows, as the window's own captions
-// follow it.
-void ApplyPageLanguage();
 
 }  // namespace windrake::web

@@ -8,9 +8,41 @@
 #include "settings/browser/js_text.h"
 #include "web/page_bridge.h"
 #include "window/about_texts.h"
-#include "window/language_table.h"
+#include "window/form_design.h"
 
 namespace {
+
+// The message box's one button: the page stands in for the system's box.
+constexpr std::string_view kMessageBoxOk = "OK";
+
+// page.build's form, gathered one piece at a time.
+EM_JS(void, page_build_start,
+      (const char* caption, const char* defaultButton, const char* cancelButton,
+       const char* okCaption),
+      {
+          Module['windrakeForm'] = {
+              caption: UTF8ToString(caption),
+              controls: [],
+              defaultButton: UTF8ToString(defaultButton),
+              cancelButton: UTF8ToString(cancelButton),
+              languages: [],
+              okCaption: UTF8ToString(okCaption),
+          };
+      });
+
+EM_JS(void, page_build_control, (const char* name), {
+    Module['windrakeForm'].controls.push(UTF8ToString(name));
+});
+
+EM_JS(void, page_build_language, (const char* item, const char* lang), {
+    Module['windrakeForm'].languages.push({ item: UTF8ToString(item), lang: UTF8ToString(lang) });
+});
+
+EM_JS(void, page_build, (), {
+    const form = Module['windrakeForm'];
+    delete Module['windrakeForm'];
+    Module['page'].build(form);
+});
 
 EM_JS(char*, page_text, (const char* name), {
     return windrake_text_to_c(Module['page'].text(UTF8ToString(name)));
@@ -87,29 +119,42 @@ EM_JS(void, page_add_layer, (const char* length, const char* diameter), {
 
 std::string Js(std::string_view text) { return windrake::browser::JsText(text); }
 
+// The table's names are literals, so their views end in a terminator.
+const char* Name(windrake::window::Control control) {
+    return windrake::window::ControlName(control).data();
+}
+
 }  // namespace
 
 namespace windrake::web {
 
-std::string PageControls::Text(window::TextControl control) const {
-    return browser::TextFromJs(page_text(window::ControlName(control))).value_or("");
+void PageControls::Build(Languages languages) {
+    page_build_start(Js(window::kMainForm.caption).c_str(), Name(window::kDefaultButton),
+                     Name(window::kCancelButton), Js(kMessageBoxOk).c_str());
+    for (std::size_t i = 0; i < window::kControlCount; ++i) page_build_control(Name(window::ControlAt(i)));
+    for (const Language& language : languages) {
+        page_build_language(Js(language.item).c_str(), Js(language.tag).c_str());
+    }
+    page_build();
 }
 
-void PageControls::SetText(window::TextControl control, std::string_view text) {
-    page_set_text(window::ControlName(control), Js(text).c_str());
+std::string PageControls::Text(window::Control control) const {
+    return browser::TextFromJs(page_text(Name(control))).value_or("");
 }
 
-void PageControls::ClearItems(window::ListControl list) {
-    page_clear_items(window::ControlName(list));
+void PageControls::SetText(window::Control control, std::string_view text) {
+    page_set_text(Name(control), Js(text).c_str());
 }
 
-void PageControls::AddItem(window::ListControl list, const CapacityRow& row) {
-    page_add_item(window::ControlName(list), Js(RowText(row)).c_str(), Js(row.label).c_str(),
+void PageControls::ClearItems(window::Control list) { page_clear_items(Name(list)); }
+
+void PageControls::AddItem(window::Control list, const CapacityRow& row) {
+    page_add_item(Name(list), Js(RowText(row)).c_str(), Js(row.label).c_str(),
                   FormatInteger(row.capacity).c_str(), static_cast<double>(row.capacity));
 }
 
-int PageControls::SelectedIndex(window::ListControl list) const {
-    return page_selected_index(window::ControlName(list));
+int PageControls::SelectedIndex(window::Control list) const {
+    return page_selected_index(Name(list));
 }
 
 int PageControls::LanguageIndex() const { return page_language_index(); }
@@ -154,23 +199,6 @@ void PageLayers::SetLayers(const std::vector<window::LayerTexts>& layers) {
     page_clear_layers();
     for (const window::LayerTexts& layer : layers)
         page_add_layer(Js(layer.length).c_str(), Js(layer.diameter).c_str());
-}
-
-void ApplyPageLanguage() {
-    const int language = page_language_index();
-    const auto& table = window::kLanguageTable;
-    const std::pair<const char*, const window::LanguageText*> texts[] = {
-        {"chartDiameterAxis", &table.chartDiameterAxis},
-        {"chartCapacityAxis", &table.chartCapacityAxis},
-        {"layersCaption", &table.layersCaption},
-        {"layerLengthCaption", &table.layerLengthCaption},
-        {"layerDiameterCaption", &table.layerDiameterCaption},
-        {"btnAddLayer", &table.addLayerCaption},
-        {"btnRemoveLayer", &table.removeLayerCaption},
-        {"layersNote", &table.layersNote},
-    };
-    for (const auto& [name, text] : texts)
-        page_set_text(name, Js(window::InLanguage(*text, language)).c_str());
 }
 
 }  // namespace windrake::web

@@ -7,9 +7,7 @@
 // settles. It is never told that it ends: a browser may discard a hidden
 // page without a word, so every close (the page hidden or left) runs
 // FormCloseQuery and writes the settings at once, and the page goes on if it
-// is shown again. And a close cannot be refused: a diameter beyond the double
-// range, which keeps the desktop window open, is simply not kept here, while
-// the language and the capacity are.
+// is shown again. And a close cannot be refused (CloseKind::Final).
 //
 // An error that leaves a handler is reported through `report` (text with the
 // report's "." rule, caption "Windrake") and the page goes on.
@@ -32,23 +30,23 @@ public:
     PageSession(window::FormControls& controls, ErrorReport report,
                 window::LayerSource* layers = nullptr);
 
+    // The languages the page's drop-down offers, for building it.
+    Languages OfferedLanguages() const { return behaviour_.OfferedLanguages(); }
+
     void FormCreate();
-    void btnCalculateClick();
-    void lbMainClick();
-    void cbLanguageChange();
+    // The user's event of a control (MainFormBehaviour::ControlEvent).
+    void ControlEvent(window::Control control);
     // The window menu of the page: the About command opens the About box; a
     // page has no other system commands to pass anything on to.
     void HandleSystemCommand(window::SystemCommand command);
-    // The page is hidden or left: the close query, then every parameter
-    // written. May run any number of times.
+    // The page is hidden or left: the close query of a close that cannot be
+    // refused, then every parameter written. May run any number of times.
     void Close();
 
 private:
     template <typename Handler>
     void Run(Handler&& handler) noexcept;
 
-    window::FormControls& controls_;
-    window::LayerSource* layers_;
     window::MainFormBehaviour behaviour_;
     ErrorReport report_;
 };

@@ -1,7 +1,8 @@
 #include "win32/main_form.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
-#include <utility>
 
 #include "win32/about_box.h"
 #include "win32/controls.h"
@@ -15,7 +16,10 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-namespace design = window::main_form_design;
+using window::Control;
+using window::ControlKind;
+using window::Design;
+using window::kMainForm;
 
 constexpr char kClassName[] = "TForm1";
 // A single fixed border with the window menu and a minimize button, no
@@ -23,18 +27,47 @@ constexpr char kClassName[] = "TForm1";
 // keyboard moves through its controls.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = WS_EX_CONTROLPARENT;
-// The list that the drop-down opens holds both items.
-constexpr int kComboListHeight = 2 * design::kListItemHeight + 4;
+// Below IDOK and IDCANCEL nothing but the two buttons: every other control is
+// numbered from here by its place in the table.
+constexpr int kFirstControlId = 100;
 
-// Enter and Escape arrive from the dialog keyboard as IDOK and IDCANCEL:
-// the two buttons carry those numbers.
-constexpr int kCalculateId = IDOK;
-constexpr int kCloseId = IDCANCEL;
-constexpr int kCapacityId = 101;
-constexpr int kDiameterId = 102;
-constexpr int kMainListId = 103;
-constexpr int kDetailListId = 104;
-constexpr int kLanguageId = 105;
+// Enter and Escape arrive from the dialog keyboard as IDOK and IDCANCEL: the
+// default and the cancel button carry those numbers.
+int ControlId(Control control) {
+    switch (Design(control).role) {
+        case window::ControlRole::Default: return IDOK;
+        case window::ControlRole::Cancel: return IDCANCEL;
+        case window::ControlRole::None: break;
+    }
+    return kFirstControlId + static_cast<int>(control);
+}
+
+std::optional<Control> ControlOfId(int id) {
+    for (std::size_t i = 0; i < window::kControlCount; ++i) {
+        if (ControlId(window::ControlAt(i)) == id) return window::ControlAt(i);
+    }
+    return std::nullopt;
+}
+
+// The notifications of a control of each kind: that it got the focus (then
+// the default frame may move), and the user's event that the behaviour
+// handles.
+struct Notifications {
+    int focus;
+    int event;
+};
+constexpr int kNoNotification = -1;
+
+Notifications NotificationsOf(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Edit: return {EN_SETFOCUS, kNoNotification};
+        case ControlKind::Button: return {BN_SETFOCUS, BN_CLICKED};
+        case ControlKind::List: return {LBN_SETFOCUS, LBN_SELCHANGE};
+        case ControlKind::Combo: return {CBN_SETFOCUS, CBN_SELCHANGE};
+        case ControlKind::Label: break;
+    }
+    return {kNoNotification, kNoNotification};
+}
 
 // The window's icons at the DPI's sizes, replacing the ones it had.
 void SetProgramIcon(HWND window, HICON& icon, WPARAM which, int widthMetric, int heightMetric,
@@ -49,23 +82,24 @@ void SetProgramIcon(HWND window, HICON& icon, WPARAM which, int widthMetric, int
 
 }  // namespace
 
-TForm1::TForm1() {
+TForm1::TForm1(Languages languages)
+    : MainFormBehaviour(static_cast<FormControls&>(*this), languages) {
     RegisterWindowClass({.name = kClassName, .programIcon = true});
     // Placed for the system's DPI; sized and laid out for the window's own
     // once it has one.
     const int dpi = SystemDpi();
-    const std::string caption(design::kCaption);
-    CreateWindowExA(kExtendedStyle, kClassName, caption.c_str(), kStyle, Scale(design::kLeft, dpi),
-                    Scale(design::kTop, dpi), Scale(design::kClientWidth, dpi),
-                    Scale(design::kClientHeight, dpi), nullptr, nullptr,
-                    GetModuleHandleA(nullptr), static_cast<MessageReceiver*>(this));
+    const std::string caption(kMainForm.caption);
+    const window::Bounds bounds = Scale(kMainForm.bounds, dpi);
+    CreateWindowExA(kExtendedStyle, kClassName, caption.c_str(), kStyle, bounds.left, bounds.top,
+                    bounds.width, bounds.height, nullptr, nullptr, GetModuleHandleA(nullptr),
+                    static_cast<MessageReceiver*>(this));
     BuildControls();
     Layout(WindowDpi(handle_));
     RunHandler(handle_, [this] { FormCreate(); });
     // The first control in tab order has the focus when the window first
-    // becomes active, its text selected so that typing replaces it.
-    focus_ = edKapacitet;
-    SendMessageA(edKapacitet, EM_SETSEL, 0, -1);
+    // becomes active, an edit's text selected so that typing replaces it.
+    focus_ = Slot(window::kTabOrder.front());
+    SendMessageA(focus_, EM_SETSEL, 0, -1);
 }
 
 TForm1::~TForm1() {
@@ -78,102 +112,108 @@ TForm1::~TForm1() {
     if (smallIcon_ != nullptr) DestroyIcon(smallIcon_);
 }
 
-// At their design places; Layout then scales them to the window's DPI.
+// The dialog keyboard follows the creation order, so the controls are
+// created in tab order; each label just before the control it names, which
+// is how Windows finds a control's name for a screen reader. The rest
+// (labels that name nothing) come last. At their design places: Layout then
+// scales them to the window's DPI.
 void TForm1::BuildControls() {
-    const auto control = [this](const char* className, DWORD style, DWORD extendedStyle,
-                                window::Bounds bounds, int id) {
-        return CreateControl(handle_, className, style, extendedStyle, bounds, id, nullptr);
+    for (const Control control : window::kTabOrder) {
+        if (const std::optional<Control> label = window::LabelOf(control)) BuildControl(*label);
+        BuildControl(control);
+    }
+    for (std::size_t i = 0; i < window::kControlCount; ++i) {
+        if (window::kMainFormControls[i].placed && controls_[i] == nullptr) BuildControl(window::ControlAt(i));
+    }
+}
+
+void TForm1::BuildControl(Control control) {
+    const window::ControlDesign& design = Design(control);
+    HWND& made = controls_[static_cast<std::size_t>(control)];
+    const auto standard = [&](const char* className, DWORD style, DWORD extendedStyle) {
+        made = CreateControl(handle_, className, WS_TABSTOP | style, extendedStyle, design.bounds,
+                             ControlId(control), nullptr);
     };
-    const auto edit = [&](window::Bounds bounds, int id, std::string_view text) {
-        HWND made = control("EDIT", WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE, bounds, id);
-        // No limit below the system's own: a long text is kept whole.
-        SendMessageA(made, EM_SETLIMITTEXT, 0, 0);
-        win32::SetText(made, text);
-        return made;
-    };
-    const auto list = [&](window::Bounds bounds, int id) {
-        return control("LISTBOX",
-                       WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS |
-                           LBS_NOINTEGRALHEIGHT,
-                       WS_EX_CLIENTEDGE, bounds, id);
-    };
-    // Created in tab order: the dialog keyboard follows the creation order.
-    // The buttons tell when they get the focus, for the default frame.
-    lbCapacity = CreateLabel(handle_, nullptr);
-    lbDiameter = CreateLabel(handle_, nullptr);
-    lbDiamCapa1 = CreateLabel(handle_, nullptr);
-    lbDiamCapa2 = CreateLabel(handle_, nullptr);
-    lbLanguage = CreateLabel(handle_, nullptr);
-    edKapacitet = edit(design::edKapacitet, kCapacityId, design::kCapacityText);
-    edDiameter = edit(design::edDiameter, kDiameterId, design::kDiameterText);
-    btnCalculate = control("BUTTON", WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY, 0,
-                           design::btnCalculate, kCalculateId);
-    btnClose =
-        control("BUTTON", WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, 0, design::btnClose, kCloseId);
-    lbMain = list(design::lbMain, kMainListId);
-    lbDetail = list(design::lbDetail, kDetailListId);
-    cbLanguage = control("COMBOBOX", WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0,
-                         design::cbLanguage, kLanguageId);
-    for (std::string_view item : design::kLanguageItems) {
-        const std::string text(item);
-        SendMessageA(cbLanguage, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    switch (design.kind) {
+        case ControlKind::Label:
+            made = CreateLabel(handle_, nullptr);
+            break;
+        case ControlKind::Edit:
+            standard("EDIT", ES_AUTOHSCROLL, WS_EX_CLIENTEDGE);
+            // No limit below the system's own: a long text is kept whole.
+            SendMessageA(made, EM_SETLIMITTEXT, 0, 0);
+            win32::SetText(made, design.text);
+            break;
+        case ControlKind::Button:
+            // The buttons tell when they get the focus, for the default frame.
+            standard("BUTTON",
+                     BS_NOTIFY | (design.role == window::ControlRole::Default ? BS_DEFPUSHBUTTON
+                                                                               : BS_PUSHBUTTON),
+                     0);
+            break;
+        case ControlKind::List:
+            standard("LISTBOX", WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT,
+                     WS_EX_CLIENTEDGE);
+            break;
+        case ControlKind::Combo:
+            standard("COMBOBOX", WS_VSCROLL | CBS_DROPDOWNLIST, 0);
+            for (const Language& language : OfferedLanguages()) {
+                const std::string item(language.item);
+                SendMessageA(made, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+            }
+            break;
     }
 }
 
 void TForm1::Layout(int dpi) {
     const HFONT replaced = font_;
     font_ = CreateDesignFont(Scale(window::kDesignFontHeight, dpi));
-    for (HWND control : {lbCapacity, edKapacitet, lbDiameter, edDiameter, btnCalculate, btnClose,
-                         lbMain, lbDetail, lbDiamCapa1, lbDiamCapa2, lbLanguage, cbLanguage}) {
-        SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    for (HWND control : controls_) {
+        if (control != nullptr) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }
     if (replaced != nullptr) DeleteObject(replaced);
 
-    const int labelHeight = Scale(design::kLabelHeight, dpi);
-    const auto label = [&](HWND control, window::LabelPlace place) {
-        PlaceLabel(control, Scale(place.left, dpi), Scale(place.top, dpi), labelHeight);
-    };
-    label(lbCapacity, design::lbCapacity);
-    label(lbDiameter, design::lbDiameter);
-    label(lbDiamCapa1, design::lbDiamCapa1);
-    label(lbDiamCapa2, design::lbDiamCapa2);
-    label(lbLanguage, design::lbLanguage);
-    PlaceControl(edKapacitet, Scale(design::edKapacitet, dpi));
-    PlaceControl(edDiameter, Scale(design::edDiameter, dpi));
-    PlaceControl(btnCalculate, Scale(design::btnCalculate, dpi));
-    PlaceControl(btnClose, Scale(design::btnClose, dpi));
-    for (const auto& [list, bounds] : {std::pair{lbMain, design::lbMain},
-                                       std::pair{lbDetail, design::lbDetail}}) {
-        PlaceControl(list, Scale(bounds, dpi));
-        // After the font, which sets both anew: the row height, and the tab
-        // stop in quarters of the font's average character width.
-        SendMessageA(list, LB_SETITEMHEIGHT, 0, Scale(design::kListItemHeight, dpi));
-        INT tabStop = design::kListTabWidth;
-        SendMessageA(list, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
+    for (std::size_t i = 0; i < window::kControlCount; ++i) {
+        const window::ControlDesign& design = window::kMainFormControls[i];
+        HWND control = controls_[i];
+        if (control == nullptr) continue;
+        window::Bounds bounds = Scale(design.bounds, dpi);
+        switch (design.kind) {
+            case ControlKind::Label:
+                PlaceLabel(control, bounds.left, bounds.top, Scale(design.bounds.height, dpi));
+                break;
+            case ControlKind::List: {
+                PlaceControl(control, bounds);
+                // After the font, which sets both anew: the row height, and
+                // the tab stop in quarters of the font's average character
+                // width.
+                SendMessageA(control, LB_SETITEMHEIGHT, 0, Scale(design.itemHeight, dpi));
+                INT tabStop = design.tabWidth;
+                SendMessageA(control, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
+                break;
+            }
+            case ControlKind::Combo: {
+                // Closed, the drop-down is as high as its font makes it; the
+                // list it opens holds every item.
+                const auto items = static_cast<int>(OfferedLanguages().size());
+                bounds.height += Scale(items * design.itemHeight + 4, dpi);
+                PlaceControl(control, bounds);
+                break;
+            }
+            case ControlKind::Edit:
+            case ControlKind::Button: PlaceControl(control, bounds); break;
+        }
     }
-    // Closed, the drop-down is as high as its font makes it; the list it
-    // opens holds both items.
-    window::Bounds combo = Scale(design::cbLanguage, dpi);
-    combo.height += Scale(kComboListHeight, dpi);
-    PlaceControl(cbLanguage, combo);
 
-    SetClientSize(handle_, Scale(design::kClientWidth, dpi), Scale(design::kClientHeight, dpi));
+    SetClientSize(handle_, Scale(kMainForm.bounds.width, dpi), Scale(kMainForm.bounds.height, dpi));
     SetProgramIcon(handle_, icon_, ICON_BIG, SM_CXICON, SM_CYICON, dpi);
     SetProgramIcon(handle_, smallIcon_, ICON_SMALL, SM_CXSMICON, SM_CYSMICON, dpi);
     InvalidateRect(handle_, nullptr, TRUE);
 }
 
-void TForm1::btnCloseClick() { behaviour_.btnCloseClick(); }
-void TForm1::btnCalculateClick() { behaviour_.btnCalculateClick(); }
-void TForm1::lbMainClick() { behaviour_.lbMainClick(); }
-void TForm1::cbLanguageChange() { behaviour_.cbLanguageChange(); }
-void TForm1::FormCreate() { behaviour_.FormCreate(); }
-void TForm1::FormCloseQuery(bool& canClose) { behaviour_.FormCloseQuery(canClose); }
-void TForm1::ApplyLanguage() { behaviour_.ApplyLanguage(); }
-
 LRESULT TForm1::HandleSystemCommand(WPARAM command, LPARAM position) {
     window::CommandRoute route = window::CommandRoute::Handled;
-    RunHandler(handle_, [&] { route = behaviour_.HandleSystemCommand(command); });
+    RunHandler(handle_, [&] { route = MainFormBehaviour::HandleSystemCommand(command); });
     if (route == window::CommandRoute::PassOn) {
         return DefWindowProcA(handle_, WM_SYSCOMMAND, command, position);
     }
@@ -190,8 +230,15 @@ bool TForm1::TranslateDialogKey(MSG& message) {
 
 void TForm1::ShowDefaultFrame() {
     const HWND focused = GetFocus();
-    const HWND framed = focused == btnClose ? btnClose : btnCalculate;
-    for (HWND button : {btnCalculate, btnClose}) {
+    const HWND defaultButton = Slot(window::kDefaultButton);
+    bool onButton = false;
+    for (std::size_t i = 0; i < window::kControlCount; ++i) {
+        if (window::kMainFormControls[i].kind == ControlKind::Button && controls_[i] == focused) onButton = true;
+    }
+    const HWND framed = onButton ? focused : defaultButton;
+    for (std::size_t i = 0; i < window::kControlCount; ++i) {
+        HWND button = controls_[i];
+        if (window::kMainFormControls[i].kind != ControlKind::Button || button == nullptr) continue;
         const LONG_PTR style = button == framed ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
         if ((GetWindowLongPtrA(button, GWL_STYLE) & BS_TYPEMASK) != style) {
             SendMessageA(button, BM_SETSTYLE, static_cast<WPARAM>(style), TRUE);
@@ -212,7 +259,7 @@ LRESULT TForm1::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             CloseQuery();
             return 0;
         case DM_GETDEFID:
-            return MAKELRESULT(kCalculateId, DC_HASDEFID);
+            return MAKELRESULT(ControlId(window::kDefaultButton), DC_HASDEFID);
         case WM_ACTIVATE:
             // The focus leaves with the window and comes back to the same
             // control, as in a dialog.
@@ -240,43 +287,19 @@ LRESULT TForm1::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 void TForm1::Command(int id, int notification) {
+    const std::optional<Control> control = ControlOfId(id);
+    if (!control) return;
+    const ControlKind kind = Design(*control).kind;
+    const Notifications notifications = NotificationsOf(kind);
     // However the focus moved (a click, the keyboard, the program), the
-    // control that got it says so.
-    switch (id) {
-        case kCalculateId:
-        case kCloseId:
-            if (notification == BN_SETFOCUS || notification == BN_KILLFOCUS) ShowDefaultFrame();
-            break;
-        case kCapacityId:
-        case kDiameterId:
-            if (notification == EN_SETFOCUS) ShowDefaultFrame();
-            break;
-        case kMainListId:
-        case kDetailListId:
-            if (notification == LBN_SETFOCUS) ShowDefaultFrame();
-            break;
-        case kLanguageId:
-            if (notification == CBN_SETFOCUS) ShowDefaultFrame();
-            break;
-        default:
-            break;
+    // control that got it says so; a button also when it loses it.
+    if (notification == notifications.focus ||
+        (kind == ControlKind::Button && notification == BN_KILLFOCUS)) {
+        ShowDefaultFrame();
     }
-    switch (id) {
-        case kCalculateId:
-            if (notification == BN_CLICKED) RunHandler(handle_, [this] { btnCalculateClick(); });
-            break;
-        case kCloseId:
-            if (notification == BN_CLICKED) RunHandler(handle_, [this] { btnCloseClick(); });
-            break;
-        case kMainListId:
-            // Every selection by the user, with the mouse or the keys.
-            if (notification == LBN_SELCHANGE) RunHandler(handle_, [this] { lbMainClick(); });
-            break;
-        case kLanguageId:
-            if (notification == CBN_SELCHANGE) RunHandler(handle_, [this] { cbLanguageChange(); });
-            break;
-        default:
-            break;
+    // Every selection by the user, with the mouse or the keys.
+    if (notification == notifications.event) {
+        RunHandler(handle_, [this, control] { ControlEvent(*control); });
     }
 }
 
@@ -289,52 +312,32 @@ void TForm1::CloseQuery() {
     }
 }
 
-HWND TForm1::TextHandle(window::TextControl control) const {
-    switch (control) {
-        case window::TextControl::lbCapacity: return lbCapacity;
-        case window::TextControl::edKapacitet: return edKapacitet;
-        case window::TextControl::lbDiameter: return lbDiameter;
-        case window::TextControl::edDiameter: return edDiameter;
-        case window::TextControl::btnCalculate: return btnCalculate;
-        case window::TextControl::btnClose: return btnClose;
-        case window::TextControl::lbDiamCapa1: return lbDiamCapa1;
-        case window::TextControl::lbDiamCapa2: return lbDiamCapa2;
-        case window::TextControl::lbLanguage: return lbLanguage;
-    }
-    return nullptr;
+std::string TForm1::Text(Control control) const {
+    const HWND handle = Slot(control);
+    return handle != nullptr ? WindowText(handle) : std::string();
 }
 
-HWND TForm1::ListHandle(window::ListControl list) const {
-    return list == window::ListControl::lbMain ? lbMain : lbDetail;
-}
-
-std::string TForm1::Text(window::TextControl control) const { return WindowText(TextHandle(control)); }
-
-void TForm1::SetText(window::TextControl control, std::string_view text) {
-    switch (control) {
-        case window::TextControl::edKapacitet:
-        case window::TextControl::edDiameter:
-        case window::TextControl::btnCalculate:
-        case window::TextControl::btnClose:
-            win32::SetText(TextHandle(control), text);
-            return;
-        default:
-            SetLabelCaption(TextHandle(control), text);
-            return;
+void TForm1::SetText(Control control, std::string_view text) {
+    const HWND handle = Slot(control);
+    if (handle == nullptr) return;
+    if (Design(control).kind == ControlKind::Label) {
+        SetLabelCaption(handle, text);
+    } else {
+        win32::SetText(handle, text);
     }
 }
 
-void TForm1::ClearItems(window::ListControl list) {
-    SendMessageA(ListHandle(list), LB_RESETCONTENT, 0, 0);
+void TForm1::ClearItems(Control list) {
+    SendMessageA(Slot(list), LB_RESETCONTENT, 0, 0);
 }
 
-void TForm1::AddItem(window::ListControl list, const CapacityRow& row) {
+void TForm1::AddItem(Control list, const CapacityRow& row) {
     const std::string item = RowText(row);
-    SendMessageA(ListHandle(list), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    SendMessageA(Slot(list), LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
 }
 
-int TForm1::SelectedIndex(window::ListControl list) const {
-    return static_cast<int>(SendMessageA(ListHandle(list), LB_GETCURSEL, 0, 0));
+int TForm1::SelectedIndex(Control list) const {
+    return static_cast<int>(SendMessageA(Slot(list), LB_GETCURSEL, 0, 0));
 }
 
 int TForm1::LanguageIndex() const {

@@ -1,53 +1,60 @@
 #pragma once
 // TForm1 on Windows: the program's one window from the system's standard
-// controls, with the real window menu and the real registry. The behaviour
-// is the shared one (window/main_form_behaviour.h); this class builds the
-// window, hands it each event and carries out what it asks.
+// controls, made from the design table, with the real window menu and the
+// real registry. The behaviour is the shared one
+// (window/main_form_behaviour.h); this class builds the window, hands it
+// each event and carries out what it asks.
 
 #include <windows.h>
 
+#include <array>
+
+#include "languages/language_table.h"
 #include "win32/first_paint_probe.h"
 #include "win32/window_class.h"
 #include "window/form_controls.h"
+#include "window/form_design.h"
 #include "window/main_form_behaviour.h"
 
 namespace windrake::win32 {
 
-class TForm1 final : private window::FormControls, private MessageReceiver {
+class TForm1 final : private window::FormControls,
+                     private MessageReceiver,
+                     public window::MainFormBehaviour {
+    // Every control of the design that is placed on the form, by Control;
+    // null for the page's own. The named fields below read from it.
+    std::array<HWND, window::kControlCount> controls_{};
+
+    const HWND& Slot(window::Control control) const {
+        return controls_[static_cast<std::size_t>(control)];
+    }
+
 public:
     // Builds the window with its designed controls and settings at its DPI,
-    // hidden, then runs FormCreate; an error in FormCreate is reported and
-    // the window is still created.
-    TForm1();
+    // hidden, the drop-down's items from the languages, then runs
+    // FormCreate; an error in FormCreate is reported and the window is still
+    // created.
+    explicit TForm1(Languages languages = kLanguages);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;
 
     HWND Handle() const { return handle_; }
 
-    // The controls. BuildControls creates them in tab order, not in this
-    // one.
-    HWND lbCapacity = nullptr;
-    HWND edKapacitet = nullptr;
-    HWND lbDiameter = nullptr;
-    HWND edDiameter = nullptr;
-    HWND btnCalculate = nullptr;
-    HWND btnClose = nullptr;
-    HWND lbMain = nullptr;
-    HWND lbDetail = nullptr;
-    HWND lbDiamCapa1 = nullptr;
-    HWND lbDiamCapa2 = nullptr;
-    HWND lbLanguage = nullptr;
-    HWND cbLanguage = nullptr;
+    // The controls.
+    const HWND& lbCapacity = Slot(window::Control::lbCapacity);
+    const HWND& edKapacitet = Slot(window::Control::edKapacitet);
+    const HWND& lbDiameter = Slot(window::Control::lbDiameter);
+    const HWND& edDiameter = Slot(window::Control::edDiameter);
+    const HWND& btnCalculate = Slot(window::Control::btnCalculate);
+    const HWND& btnClose = Slot(window::Control::btnClose);
+    const HWND& lbMain = Slot(window::Control::lbMain);
+    const HWND& lbDetail = Slot(window::Control::lbDetail);
+    const HWND& lbDiamCapa1 = Slot(window::Control::lbDiamCapa1);
+    const HWND& lbDiamCapa2 = Slot(window::Control::lbDiamCapa2);
+    const HWND& lbLanguage = Slot(window::Control::lbLanguage);
+    const HWND& cbLanguage = Slot(window::Control::cbLanguage);
 
-    // Event handlers: the shared behaviour's, over these controls.
-    void btnCloseClick();
-    void btnCalculateClick();
-    void lbMainClick();
-    void cbLanguageChange();
-    void FormCreate();
-    void FormCloseQuery(bool& canClose);
-    void ApplyLanguage();
     // WM_SYSCOMMAND: the About command shows the About box, every other
     // command goes to DefWindowProc.
     LRESULT HandleSystemCommand(WPARAM command, LPARAM position);
@@ -65,18 +72,19 @@ private:
     void Command(int id, int notification);
     void CloseQuery();
     void BuildControls();
+    void BuildControl(window::Control control);
     // Every place, size, font and icon from the design at this DPI.
     void Layout(int dpi);
     // A dialog's default frame: on a push button while it has the focus, on
-    // Calculate while anything else has it.
+    // the default button while anything else has it.
     void ShowDefaultFrame();
 
     // window::FormControls
-    std::string Text(window::TextControl control) const override;
-    void SetText(window::TextControl control, std::string_view text) override;
-    void ClearItems(window::ListControl list) override;
-    void AddItem(window::ListControl list, const CapacityRow& row) override;
-    int SelectedIndex(window::ListControl list) const override;
+    std::string Text(window::Control control) const override;
+    void SetText(window::Control control, std::string_view text) override;
+    void ClearItems(window::Control list) override;
+    void AddItem(window::Control list, const CapacityRow& row) override;
+    int SelectedIndex(window::Control list) const override;
     int LanguageIndex() const override;
     void SetLanguageIndex(int index) override;
     void ShowMessage(std::string_view text, std::string_view caption) override;
@@ -86,9 +94,6 @@ private:
     void InsertWindowMenuItem(int position, window::SystemCommand command,
                               std::string_view text) override;
 
-    HWND TextHandle(window::TextControl control) const;
-    HWND ListHandle(window::ListControl list) const;
-
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;
     HICON icon_ = nullptr;
@@ -96,7 +101,6 @@ private:
     HWND focus_ = nullptr;  // the control that gets the focus back when the window is activated
     bool endsLoop_ = false;
     FirstPaintProbe firstPaint_;
-    window::MainFormBehaviour behaviour_{*this};
 };
 
 // The application's main window, set while it exists.

@@ -1,75 +1,46 @@
 #pragma once
 // What the window's behaviour needs from a front end: the controls of TForm1
-// by name, and the few things only the window system can do (a message box,
-// the About box, the close, the window menu). A front end builds the real
-// controls and answers these calls; the behaviour decides what to ask.
+// by the design table's Control, and the few things only the window system
+// can do (a message box, the About box, the close, the window menu). A front
+// end builds the real controls and answers these calls; the behaviour decides
+// what to ask.
 //
-// Texts are single-byte texts in the Windows ANSI code page, as the user
-// typed them or as the tables hold them.
+// A control that the front end does not have (one of the table's controls
+// with no place, which only the page shows) reads as the empty text and
+// takes texts and rows without a word.
+//
+// Texts are single-byte texts in the Windows ANSI code page (1252), as the
+// user typed them or as the tables hold them.
 
 #include <string>
 #include <string_view>
 
 #include "calc/capacity.h"
+#include "window/form_design.h"
 #include "window/system_menu_command.h"
 
 namespace windrake::window {
-
-// The controls with a text: the labels' and buttons' captions, the edits'
-// contents.
-enum class TextControl {
-    lbCapacity,
-    edKapacitet,
-    lbDiameter,
-    edDiameter,
-    btnCalculate,
-    btnClose,
-    lbDiamCapa1,
-    lbDiamCapa2,
-    lbLanguage,
-};
-
-enum class ListControl { lbMain, lbDetail };
-
-// The controls' names, which a front end gives the real controls where its
-// toolkit has names (object names, element ids).
-constexpr const char* ControlName(TextControl control) {
-    switch (control) {
-        case TextControl::lbCapacity: return "lbCapacity";
-        case TextControl::edKapacitet: return "edKapacitet";
-        case TextControl::lbDiameter: return "lbDiameter";
-        case TextControl::edDiameter: return "edDiameter";
-        case TextControl::btnCalculate: return "btnCalculate";
-        case TextControl::btnClose: return "btnClose";
-        case TextControl::lbDiamCapa1: return "lbDiamCapa1";
-        case TextControl::lbDiamCapa2: return "lbDiamCapa2";
-        case TextControl::lbLanguage: return "lbLanguage";
-    }
-    return "";
-}
-
-constexpr const char* ControlName(ListControl list) {
-    return list == ListControl::lbMain ? "lbMain" : "lbDetail";
-}
 
 class FormControls {
 public:
     virtual ~FormControls() = default;
 
-    // A label sizes itself to the caption it is given.
-    virtual std::string Text(TextControl control) const = 0;
-    virtual void SetText(TextControl control, std::string_view text) = 0;
+    // A label's or a button's caption, an edit's contents. A label sizes
+    // itself to the caption it is given.
+    virtual std::string Text(Control control) const = 0;
+    virtual void SetText(Control control, std::string_view text) = 0;
 
-    virtual void ClearItems(ListControl list) = 0;
+    // The lists.
+    virtual void ClearItems(Control list) = 0;
     // A list shows the row as its text form (RowText); a front end that also
     // draws the rows (the page's chart) has them as data.
-    virtual void AddItem(ListControl list, const CapacityRow& row) = 0;
+    virtual void AddItem(Control list, const CapacityRow& row) = 0;
     // −1 when no row is selected.
-    virtual int SelectedIndex(ListControl list) const = 0;
+    virtual int SelectedIndex(Control list) const = 0;
 
-    // The item index of cbLanguage: 0 English, 1 Dansk, −1 none. Setting it
-    // does not raise the drop-down's change event, and an index outside its
-    // items leaves none selected.
+    // The item index of cbLanguage: an index of the language table, −1 for
+    // none. Setting it does not raise the drop-down's change event, and an
+    // index outside its items leaves none selected.
     virtual int LanguageIndex() const = 0;
     virtual void SetLanguageIndex(int index) = 0;
 

@@ -1,20 +1,19 @@
 #pragma once
-// The two forms as designed: every place and size in pixels at 96 pixels per
-// inch, within the client area (the About box's panel rows within the panel),
-// the fonts, and the texts the form resources hold before any code runs.
-// Both front ends build their windows from these figures.
+// The two forms as designed: the main window from its design table
+// (window/main_form_design.txt, made into window/main_form_controls.h), with
+// what the front ends ask of it, and the About box's places; the design font.
+// Every place and size is in pixels at 96 pixels per inch.
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
-namespace windrake::window {
+#include "window/control_design.h"
+#include "window/main_form_controls.h"
 
-struct Bounds {
-    int left;
-    int top;
-    int width;
-    int height;
-};
+namespace windrake::window {
 
 // Labels size themselves to their caption: only left and top are designed.
 struct LabelPlace {
@@ -25,40 +24,46 @@ struct LabelPlace {
 inline constexpr std::string_view kDesignFontFace = "MS Sans Serif";
 inline constexpr int kDesignFontHeight = -11;  // pixels: 8 points at 96 per inch
 
-namespace main_form_design {
+inline constexpr std::size_t kControlCount = kMainFormControls.size();
 
-inline constexpr std::string_view kName = "Form1";
-inline constexpr std::string_view kCaption = "Windrake";
-inline constexpr int kLeft = 192;
-inline constexpr int kTop = 107;
-inline constexpr int kClientWidth = 328;
-inline constexpr int kClientHeight = 262;
+constexpr const ControlDesign& Design(Control control) {
+    return kMainFormControls[static_cast<std::size_t>(control)];
+}
 
-inline constexpr int kLabelHeight = 13;
-inline constexpr LabelPlace lbCapacity{8, 8};
-inline constexpr LabelPlace lbDiameter{8, 32};
-inline constexpr LabelPlace lbDiamCapa1{8, 64};
-inline constexpr LabelPlace lbDiamCapa2{168, 64};
-inline constexpr LabelPlace lbLanguage{8, 240};
+constexpr std::string_view ControlName(Control control) { return Design(control).name; }
 
-inline constexpr Bounds edKapacitet{152, 5, 89, 21};
-inline constexpr Bounds edDiameter{152, 29, 89, 21};
-inline constexpr Bounds btnCalculate{248, 5, 75, 25};
-inline constexpr Bounds btnClose{248, 30, 75, 25};
-inline constexpr Bounds lbMain{8, 80, 153, 153};
-inline constexpr Bounds lbDetail{168, 80, 153, 153};
-inline constexpr Bounds cbLanguage{72, 237, 249, 21};
+constexpr Control ControlAt(std::size_t index) { return static_cast<Control>(index); }
 
-inline constexpr int kListItemHeight = 13;
-inline constexpr int kListTabWidth = 30;  // dialog units
+// The control of a role: exactly one has each of Default and Cancel.
+constexpr Control ControlWithRole(ControlRole role) {
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (kMainFormControls[i].role == role) return ControlAt(i);
+    }
+    return ControlAt(kControlCount);  // no such control: not a constant expression below
+}
+inline constexpr Control kDefaultButton = ControlWithRole(ControlRole::Default);
+inline constexpr Control kCancelButton = ControlWithRole(ControlRole::Cancel);
 
-// The edits' texts in the form resource, replaced by FormCreate.
-inline constexpr std::string_view kCapacityText = "100";
-inline constexpr std::string_view kDiameterText = "0.40";
-// The drop-down's items, each language by its own name; index 0 and 1.
-inline constexpr std::array<std::string_view, 2> kLanguageItems{"English", "Dansk"};
+// The label that names a control, if one does.
+constexpr std::optional<Control> LabelOf(Control control) {
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (kMainFormControls[i].names == control) return ControlAt(i);
+    }
+    return std::nullopt;
+}
 
-}  // namespace main_form_design
+// The controls with a tab stop, in tab order.
+inline constexpr auto kTabOrder = [] {
+    constexpr std::size_t count = static_cast<std::size_t>(
+        std::count_if(kMainFormControls.begin(), kMainFormControls.end(),
+                      [](const ControlDesign& c) { return c.tabIndex != kNoTabStop; }));
+    std::array<Control, count> order{};
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        const int tab = kMainFormControls[i].tabIndex;
+        if (tab != kNoTabStop) order.at(static_cast<std::size_t>(tab)) = ControlAt(i);
+    }
+    return order;
+}();
 
 namespace about_box_design {
 

@@ -8,7 +8,7 @@
 #include "calc/input_values.h"
 #include "calc/narrowed_real.h"
 #include "calc/number_text.h"
-#include "window/language_table.h"
+#include "languages/messages.h"
 #include "window/persisted_layers.h"
 #include "window/persisted_parameters.h"
 
@@ -18,51 +18,61 @@ namespace {
 
 constexpr std::string_view kMessageCaption = "Windrake";
 
+// Which handler each control's user event runs.
+struct EventBinding {
+    Control control;
+    void (MainFormBehaviour::*handler)();
+};
+
+constexpr EventBinding kEvents[] = {
+    {Control::btnCalculate, &MainFormBehaviour::btnCalculateClick},
+    {Control::btnClose, &MainFormBehaviour::btnCloseClick},
+    {Control::lbMain, &MainFormBehaviour::lbMainClick},
+    {Control::cbLanguage, &MainFormBehaviour::cbLanguageChange},
+};
+
 std::optional<SpoolInputs> ReadInputs(const FormControls& controls) {
-    return ParseSpoolInputs(controls.Text(TextControl::edKapacitet),
-                            controls.Text(TextControl::edDiameter));
+    return ParseSpoolInputs(controls.Text(Control::edKapacitet), controls.Text(Control::edDiameter));
 }
 
-// A message of the language table with its "{}" replaced.
-std::string WithValue(std::string_view message, std::string_view value) {
-    std::string text(message);
-    const std::size_t at = text.find("{}");
-    if (at != std::string::npos) text.replace(at, 2, value);
-    return text;
-}
-
-void Fill(FormControls& controls, ListControl list, const std::vector<CapacityRow>& rows) {
+void Fill(FormControls& controls, Control list, const std::vector<CapacityRow>& rows) {
     for (const CapacityRow& row : rows) controls.AddItem(list, row);
 }
 
 }  // namespace
 
+void MainFormBehaviour::ControlEvent(Control control) {
+    for (const EventBinding& binding : kEvents) {
+        if (binding.control == control) (this->*binding.handler)();
+    }
+}
+
+const Language& MainFormBehaviour::CurrentLanguage() const {
+    return LanguageAt(languages_, controls_.LanguageIndex());
+}
+
 // Each layer is parsed as the user reaches it; the first that fails is the
 // one the message names.
 std::optional<std::vector<CapacityRow>> MainFormBehaviour::RowsOnLayers(const SpoolInputs& inputs,
-                                                                        int detailOf) {
-    const int language = controls_.LanguageIndex();
-    const auto message = [this, language](const LanguageText& entry, std::string_view value) {
-        controls_.ShowMessage(WithValue(InLanguage(entry, language), value), kMessageCaption);
-    };
+                                                                        int detailOf,
+                                                                        bool& onLayers) {
     std::vector<SpoolLayer> layers;
     if (layers_ != nullptr) {
         for (const LayerTexts& texts : layers_->Layers()) {
             try {
                 layers.push_back(ParseSpoolLayer(texts.length, texts.diameter));
-            } catch (const EBadLayer& error) {
-                message(error.Field() == LayerField::Length ? kLanguageTable.badLayerLength
-                                                            : kLanguageTable.badLayerDiameter,
-                        error.Text());
+            } catch (const EBadLayer& refusal) {
+                controls_.ShowMessage(BadLayerMessage(CurrentLanguage(), refusal), kMessageCaption);
                 return std::nullopt;
             }
         }
     }
+    onLayers = !layers.empty();
     try {
         return detailOf < 0 ? BuildMainRows(inputs.diameter, inputs.capacity, layers)
                             : BuildDetailRows(detailOf, inputs.diameter, inputs.capacity, layers);
-    } catch (const EOverfullSpool& error) {
-        message(kLanguageTable.overfullSpool, error.NeededMetres());
+    } catch (const EOverfullSpool& refusal) {
+        controls_.ShowMessage(OverfullSpoolMessage(CurrentLanguage(), refusal), kMessageCaption);
         return std::nullopt;
     }
 }
@@ -70,42 +80,46 @@ std::optional<std::vector<CapacityRow>> MainFormBehaviour::RowsOnLayers(const Sp
 void MainFormBehaviour::btnCloseClick() { controls_.Close(); }
 
 void MainFormBehaviour::btnCalculateClick() {
-    controls_.ClearItems(ListControl::lbMain);
-    controls_.ClearItems(ListControl::lbDetail);
+    controls_.ClearItems(Control::lbMain);
+    controls_.ClearItems(Control::lbDetail);
+    ShowLayersNote(false);
     const std::optional<SpoolInputs> inputs = ReadInputs(controls_);
     if (!inputs) {
         ShowInputError();
         return;
     }
-    const std::optional<std::vector<CapacityRow>> rows = RowsOnLayers(*inputs, -1);
+    bool onLayers = false;
+    const std::optional<std::vector<CapacityRow>> rows = RowsOnLayers(*inputs, -1, onLayers);
     if (!rows) return;
-    Fill(controls_, ListControl::lbMain, *rows);
+    Fill(controls_, Control::lbMain, *rows);
+    ShowLayersNote(onLayers);
 }
 
 // The detail rows come from the texts as they stand now, which may differ
 // from those of the Calculate that filled the main list.
 void MainFormBehaviour::lbMainClick() {
-    controls_.ClearItems(ListControl::lbDetail);
-    const int row = controls_.SelectedIndex(ListControl::lbMain);
+    controls_.ClearItems(Control::lbDetail);
+    const int row = controls_.SelectedIndex(Control::lbMain);
     if (row < 0) return;
     const std::optional<SpoolInputs> inputs = ReadInputs(controls_);
     if (!inputs) {
         ShowInputError();
         return;
     }
-    const std::optional<std::vector<CapacityRow>> rows = RowsOnLayers(*inputs, row);
+    bool onLayers = false;
+    const std::optional<std::vector<CapacityRow>> rows = RowsOnLayers(*inputs, row, onLayers);
     if (!rows) return;
-    Fill(controls_, ListControl::lbDetail, *rows);
+    Fill(controls_, Control::lbDetail, *rows);
 }
 
 void MainFormBehaviour::cbLanguageChange() { ApplyLanguage(); }
 
 void MainFormBehaviour::FormCreate() {
     DeclarePersistedParameters();
-    // An index beyond the two items leaves none selected.
+    // An index beyond the items leaves none selected.
     controls_.SetLanguageIndex(ParamLanguage);
-    controls_.SetText(TextControl::edKapacitet, FormatInteger(ParamCapacity));
-    controls_.SetText(TextControl::edDiameter, FormatFixed(ParamDiameter, 2));
+    controls_.SetText(Control::edKapacitet, FormatInteger(ParamCapacity));
+    controls_.SetText(Control::edDiameter, FormatFixed(ParamDiameter, 2));
     controls_.InsertWindowMenuSeparator(kAboutSeparatorPosition);
     if (layers_ != nullptr) {
         DeclarePersistedLayers();
@@ -118,14 +132,15 @@ void MainFormBehaviour::FormCreate() {
 // Nothing is written here: the settings unit writes what the parameters hold
 // when the program ends. A text that does not parse leaves its parameter as
 // it was and never holds up the close.
-void MainFormBehaviour::FormCloseQuery(bool& canClose) {
+void MainFormBehaviour::FormCloseQuery(bool& canClose, CloseKind kind) {
     ParamLanguage = controls_.LanguageIndex();
-    // A diameter beyond the double range (1e400) is an overflow, and the
-    // window stays open.
+    // A diameter beyond the double range (1e400) is an overflow, and a
+    // refusable close ends here: the window stays open.
     const NarrowedReal<double> diameter =
-        ParseNarrowed<double>(controls_.Text(TextControl::edDiameter), BeyondRange::Fault);
+        ParseNarrowed<double>(controls_.Text(Control::edDiameter),
+                              kind == CloseKind::Refusable ? BeyondRange::Fault : BeyondRange::Rejected);
     if (diameter.accepted) ParamDiameter = *diameter.value;
-    const IntegerParse capacity = ParseInteger(controls_.Text(TextControl::edKapacitet));
+    const IntegerParse capacity = ParseInteger(controls_.Text(Control::edKapacitet));
     if (capacity.errorPos == 0) ParamCapacity = capacity.value;
     // Layers are kept as typed, parsed or not, like a list the user is
     // still writing.
@@ -134,16 +149,30 @@ void MainFormBehaviour::FormCloseQuery(bool& canClose) {
 }
 
 void MainFormBehaviour::ApplyLanguage() {
-    const int language = controls_.LanguageIndex();
-    const auto text = [language](const LanguageText& entry) { return InLanguage(entry, language); };
-    controls_.SetText(TextControl::lbCapacity, text(kLanguageTable.capacityCaption));
-    controls_.SetText(TextControl::lbDiameter, text(kLanguageTable.diameterCaption));
-    controls_.SetText(TextControl::btnCalculate, text(kLanguageTable.calculateCaption));
-    controls_.SetText(TextControl::btnClose, text(kLanguageTable.closeCaption));
-    controls_.SetText(TextControl::lbDiamCapa1, text(kLanguageTable.columnHeading));
-    controls_.SetText(TextControl::lbDiamCapa2, controls_.Text(TextControl::lbDiamCapa1));
-    controls_.SetText(TextControl::lbLanguage, text(kLanguageTable.languageCaption));
-    errorText_ = text(kLanguageTable.errorText);
+    const Language& language = CurrentLanguage();
+    controls_.SetText(Control::lbCapacity, language.capacityCaption);
+    controls_.SetText(Control::lbDiameter, language.diameterCaption);
+    controls_.SetText(Control::btnCalculate, language.calculateCaption);
+    controls_.SetText(Control::btnClose, language.closeCaption);
+    controls_.SetText(Control::lbDiamCapa1, language.columnHeading);
+    controls_.SetText(Control::lbDiamCapa2, controls_.Text(Control::lbDiamCapa1));
+    controls_.SetText(Control::lbLanguage, language.languageCaption);
+    errorText_ = language.errorText;
+    // The page's own controls; a front end without them ignores these.
+    controls_.SetText(Control::chartDiameterAxis, language.chartDiameterAxis);
+    controls_.SetText(Control::chartCapacityAxis, language.chartCapacityAxis);
+    controls_.SetText(Control::layersCaption, language.layersCaption);
+    controls_.SetText(Control::layerLengthCaption, language.layerLengthCaption);
+    controls_.SetText(Control::layerDiameterCaption, language.layerDiameterCaption);
+    controls_.SetText(Control::btnAddLayer, language.addLayerCaption);
+    controls_.SetText(Control::btnRemoveLayer, language.removeLayerCaption);
+    ShowLayersNote(tablesOnLayers_);
+}
+
+void MainFormBehaviour::ShowLayersNote(bool tablesOnLayers) {
+    tablesOnLayers_ = tablesOnLayers;
+    controls_.SetText(Control::layersNote,
+                      tablesOnLayers ? CurrentLanguage().layersNote : std::string_view());
 }
 
 CommandRoute MainFormBehaviour::HandleSystemCommand(SystemCommand command) {
@@ -153,6 +182,5 @@ CommandRoute MainFormBehaviour::HandleSystemCommand(SystemCommand command) {
 }
 
 void MainFormBehaviour::ShowInputError() { controls_.ShowMessage(errorText_, kMessageCaption); }
-
 
 }  // namespace windrake::window

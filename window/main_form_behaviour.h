@@ -1,10 +1,11 @@
 #pragma once
 // What TForm1's event handlers do, written once for every front end: the
 // calculation handlers, the language, the start and the close with the
-// persisted parameters, and the decision about a window-menu command. A front
-// end creates one over its controls, forwards each event to the handler of
-// the same name and reports an error that leaves a handler as the platform's
-// default error report.
+// persisted parameters, and the decision about a window-menu command. A
+// front end's TForm1 is one of these over its controls: it raises
+// ControlEvent for each user event of a control, FormCreate once its
+// controls exist and FormCloseQuery on every close, and reports an error
+// that leaves a handler as the platform's default error report.
 
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@
 
 #include "calc/capacity.h"
 #include "calc/input_values.h"
-
+#include "languages/language_table.h"
 #include "window/form_controls.h"
 #include "window/layer_source.h"
 #include "window/system_menu_command.h"
@@ -25,9 +26,22 @@ enum class CommandRoute {
     PassOn,   // the platform's own handling of system commands takes it
 };
 
+// How a close may end.
+enum class CloseKind {
+    // The desktop's: a fault in the close query (a diameter beyond the double
+    // range) is reported and keeps the window open.
+    Refusable,
+    // A page's, which nothing can hold up: such a diameter is simply not
+    // kept, and everything else is.
+    Final,
+};
+
 class MainFormBehaviour {
 public:
-    explicit MainFormBehaviour(FormControls& controls) : controls_(controls) {}
+    // The languages are the drop-down's items, in order (kLanguages but in
+    // tests).
+    explicit MainFormBehaviour(FormControls& controls, Languages languages = kLanguages)
+        : controls_(controls), languages_(languages) {}
 
     // A front end that lets the user enter line already on the spool gives
     // its layers here, before FormCreate: then the tables show what still
@@ -36,6 +50,14 @@ public:
     // empty, and the layers are kept with the parameters. Without a source
     // nothing of this happens.
     void SetLayerSource(LayerSource* layers) { layers_ = layers; }
+
+    // The languages the drop-down offers, its items in order.
+    Languages OfferedLanguages() const { return languages_; }
+
+    // The user's event of a control: a button's click, a selection in a list
+    // by mouse or key, a choice in the drop-down. It runs the handler bound
+    // to that control's event; a control with none bound does nothing.
+    void ControlEvent(Control control);
 
     // Closes the window through the platform, and so through FormCloseQuery.
     void btnCloseClick();
@@ -49,9 +71,9 @@ public:
     // adds the About command to the window menu.
     void FormCreate();
     // Copies the language and every input that parses into the persisted
-    // parameters; the close always goes ahead, unless a diameter beyond the
-    // double range raises its overflow first.
-    void FormCloseQuery(bool& canClose);
+    // parameters; the close always goes ahead, unless a refusable close
+    // meets a diameter beyond the double range, whose overflow is raised.
+    void FormCloseQuery(bool& canClose, CloseKind kind = CloseKind::Refusable);
 
     // Every language-dependent text from the drop-down's item index.
     void ApplyLanguage();
@@ -64,16 +86,23 @@ public:
     const std::string& ErrorText() const { return errorText_; }
 
 private:
+    const Language& CurrentLanguage() const;
     void ShowInputError();
+    // The note above the lists says that they show what still fits on the
+    // layers, exactly while the main list does.
+    void ShowLayersNote(bool tablesOnLayers);
     // The main rows (detailOf < 0) or the detail rows of main row detailOf,
     // built on the source's layers (none without a source); nullopt after
     // the message of a layer that does not parse or of layers that overfill
     // the spool.
-    std::optional<std::vector<CapacityRow>> RowsOnLayers(const SpoolInputs& inputs, int detailOf);
+    std::optional<std::vector<CapacityRow>> RowsOnLayers(const SpoolInputs& inputs, int detailOf,
+                                                         bool& onLayers);
 
     FormControls& controls_;
+    Languages languages_;
     LayerSource* layers_ = nullptr;
     std::string errorText_;
+    bool tablesOnLayers_ = false;
 };
 
 }  // namespace windrake::window

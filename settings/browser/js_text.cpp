@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "settings/browser/windows_1252.h"
+#include "calc/windows_1252.h"
 
 namespace {
 

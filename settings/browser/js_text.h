@@ -1,6 +1,6 @@
 #pragma once
 // Texts across the boundary with JavaScript, which holds UTF-8 for them here
-// while the program's own texts are single-byte (windows_1252.h).
+// while the program's own texts are single-byte (calc/windows_1252.h).
 //
 // Into JavaScript: pass JsText(text).c_str() and read it there with
 // UTF8ToString. Out of JavaScript: an EM_JS function returns

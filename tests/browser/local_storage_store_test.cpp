@@ -29,7 +29,7 @@ using windrake::testing::SetFakeStorageItemUtf8;
 using windrake::testing::SetStorageFault;
 using windrake::testing::StorageFault;
 using windrake::window::MainFormBehaviour;
-using windrake::window::TextControl;
+using windrake::window::Control;
 using windrake::window::testing::FakeControls;
 
 constexpr char kStoreItem[] = "windrake/registry/HKEY_CURRENT_USER.reg";
@@ -72,8 +72,8 @@ Shown RunProgram(const std::function<void(FakeControls&)>& user = {}) {
     FakeControls controls;
     MainFormBehaviour behaviour(controls);
     behaviour.FormCreate();
-    const Shown shown{controls.language, controls.Text(TextControl::edKapacitet),
-                      controls.Text(TextControl::edDiameter)};
+    const Shown shown{controls.language, controls.Text(Control::edKapacitet),
+                      controls.Text(Control::edDiameter)};
     if (user) user(controls);
     bool canClose = false;
     behaviour.FormCloseQuery(canClose);
@@ -83,8 +83,8 @@ Shown RunProgram(const std::function<void(FakeControls&)>& user = {}) {
 
 void Type(FakeControls& controls, int language, const char* capacity, const char* diameter) {
     controls.language = language;
-    controls.texts[TextControl::edKapacitet] = capacity;
-    controls.texts[TextControl::edDiameter] = diameter;
+    controls.texts[Control::edKapacitet] = capacity;
+    controls.texts[Control::edDiameter] = diameter;
 }
 
 class BrowserStore : public testing::Test {

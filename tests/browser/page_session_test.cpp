@@ -17,7 +17,7 @@ using windrake::testing::ClearFakeStorage;
 using windrake::testing::FakeStorageItem;
 using windrake::testing::SetStorageFault;
 using windrake::testing::StorageFault;
-using windrake::window::TextControl;
+using windrake::window::Control;
 using windrake::window::testing::FakeControls;
 using windrake::web::PageSession;
 
@@ -58,14 +58,14 @@ private:
 
 TEST_F(Page, EveryCloseKeepsTheParametersAndThePageGoesOn) {
     PageSession& page = Load();
-    controls().texts[TextControl::edKapacitet] = "150";
+    controls().texts[Control::edKapacitet] = "150";
     page.Close();
     EXPECT_NE(std::string::npos, Stored().find("\"Capacity\"=dword:00000096"));
 
     // Shown again, changed, hidden again.
     controls().language = 1;
-    controls().texts[TextControl::edDiameter] = "0.25";
-    page.btnCalculateClick();
+    controls().texts[Control::edDiameter] = "0.25";
+    page.ControlEvent(Control::btnCalculate);
     EXPECT_EQ(30u, controls().mainRows.size());
     page.Close();
     EXPECT_NE(std::string::npos, Stored().find("\"Language\"=dword:00000001"));
@@ -73,25 +73,25 @@ TEST_F(Page, EveryCloseKeepsTheParametersAndThePageGoesOn) {
 
     Load();
     EXPECT_EQ(1, controls().language);
-    EXPECT_EQ("150", controls().Text(TextControl::edKapacitet));
-    EXPECT_EQ("0.25", controls().Text(TextControl::edDiameter));
+    EXPECT_EQ("150", controls().Text(Control::edKapacitet));
+    EXPECT_EQ("0.25", controls().Text(Control::edDiameter));
     EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(Page, DiameterBeyondTheDoubleRangeIsNotKeptAndNothingElseIsLost) {
     PageSession& page = Load();
-    controls().texts[TextControl::edDiameter] = "0.30";
+    controls().texts[Control::edDiameter] = "0.30";
     page.Close();
     controls().language = 1;
-    controls().texts[TextControl::edKapacitet] = "250";
-    controls().texts[TextControl::edDiameter] = "1e400";
+    controls().texts[Control::edKapacitet] = "250";
+    controls().texts[Control::edDiameter] = "1e400";
     page.Close();
     EXPECT_TRUE(reports.empty());
 
     Load();
     EXPECT_EQ(1, controls().language);
-    EXPECT_EQ("250", controls().Text(TextControl::edKapacitet));
-    EXPECT_EQ("0.30", controls().Text(TextControl::edDiameter));
+    EXPECT_EQ("250", controls().Text(Control::edKapacitet));
+    EXPECT_EQ("0.30", controls().Text(Control::edDiameter));
 }
 
 TEST_F(Page, StorageThatFailsLeavesThePageWorking) {
@@ -99,8 +99,8 @@ TEST_F(Page, StorageThatFailsLeavesThePageWorking) {
         ClearFakeStorage();
         SetStorageFault(fault);
         PageSession& page = Load();
-        EXPECT_EQ("100", controls().Text(TextControl::edKapacitet));
-        page.btnCalculateClick();
+        EXPECT_EQ("100", controls().Text(Control::edKapacitet));
+        page.ControlEvent(Control::btnCalculate);
         EXPECT_EQ(30u, controls().mainRows.size());
         page.Close();
         SetStorageFault(StorageFault::none);
@@ -111,13 +111,13 @@ TEST_F(Page, StorageThatFailsLeavesThePageWorking) {
 
 TEST_F(Page, ErrorLeavingAHandlerIsReportedAndThePageGoesOn) {
     PageSession& page = Load();
-    controls().texts[TextControl::edDiameter] = "1e4000";
-    page.btnCalculateClick();
+    controls().texts[Control::edDiameter] = "1e4000";
+    page.ControlEvent(Control::btnCalculate);
     ASSERT_EQ((std::vector<Report>{{"Floating point overflow.", "Windrake"}}), reports);
     EXPECT_TRUE(controls().mainRows.empty());
 
-    controls().texts[TextControl::edDiameter] = "0.40";
-    page.btnCalculateClick();
+    controls().texts[Control::edDiameter] = "0.40";
+    page.ControlEvent(Control::btnCalculate);
     EXPECT_EQ("0.40\t100", controls().mainRows.at(7));
     EXPECT_EQ(1u, reports.size());
 }

@@ -339,7 +339,7 @@ struct OverfullCase {
     std::string capacity;
     std::string diameter;
     std::vector<LayerText> layers;
-    std::string message;  // empty: the spool is not over-full
+    std::string neededMetres;  // empty: the spool is not over-full
     friend std::ostream& operator<<(std::ostream& os, const OverfullCase& c) { return os << c.name; }
 };
 
@@ -348,7 +348,7 @@ class Overfull : public ::testing::TestWithParam<OverfullCase> {};
 TEST_P(Overfull, ErrorOrTable) {
     const OverfullCase& c = GetParam();
     const Spool spool = Read(c.capacity, c.diameter, c.layers);
-    if (c.message.empty()) {
+    if (c.neededMetres.empty()) {
         EXPECT_EQ(BuildMainRows(spool.D0, spool.C0, spool.layers).size(), 30u);
         EXPECT_FALSE(ReferenceOverfull(spool));
         return;
@@ -361,7 +361,7 @@ TEST_P(Overfull, ErrorOrTable) {
             if (table == 2) CapacityAt(0.05, spool.D0, spool.C0, spool.layers);
             ADD_FAILURE() << "no error from table " << table;
         } catch (const EOverfullSpool& e) {
-            EXPECT_EQ(e.Message(), c.message);
+            EXPECT_EQ(e.NeededMetres(), c.neededMetres);
         }
     }
 }
@@ -369,24 +369,17 @@ TEST_P(Overfull, ErrorOrTable) {
 INSTANTIATE_TEST_SUITE_P(
     Layers, Overfull,
     ::testing::Values(
-        OverfullCase{"OneMetreTooMuch", "100", "0.40", {{"101", "0.40"}},
-                     "The layers need 101 m of the rated line, more than the spool holds"},
+        OverfullCase{"OneMetreTooMuch", "100", "0.40", {{"101", "0.40"}}, "101"},
         // rounded up, so the figure is always more than the capacity
-        OverfullCase{"HalfAMetreTooMuch", "100", "0.40", {{"50", "0.40"}, {"50.5", "0.40"}},
-                     "The layers need 101 m of the rated line, more than the spool holds"},
-        OverfullCase{"ThinnerLineCountsByItsSquare", "100", "0.40", {{"400.5", "0.20"}},
-                     "The layers need 101 m of the rated line, more than the spool holds"},
-        OverfullCase{"ThickerLine", "100", "0.40", {{"30", "0.80"}},
-                     "The layers need 120 m of the rated line, more than the spool holds"},
-        OverfullCase{"FractionalCapacity", "99.5", "0.40", {{"99.75", "0.40"}},
-                     "The layers need 100 m of the rated line, more than the spool holds"},
+        OverfullCase{"HalfAMetreTooMuch", "100", "0.40", {{"50", "0.40"}, {"50.5", "0.40"}}, "101"},
+        OverfullCase{"ThinnerLineCountsByItsSquare", "100", "0.40", {{"400.5", "0.20"}}, "101"},
+        OverfullCase{"ThickerLine", "100", "0.40", {{"30", "0.80"}}, "120"},
+        OverfullCase{"FractionalCapacity", "99.5", "0.40", {{"99.75", "0.40"}}, "100"},
         // a spool rated for less than nothing holds not even an empty layer
-        OverfullCase{"NegativeCapacity", "-100", "0.40", {{"0", "0.40"}},
-                     "The layers need 0 m of the rated line, more than the spool holds"},
+        OverfullCase{"NegativeCapacity", "-100", "0.40", {{"0", "0.40"}}, "0"},
         // beyond 2^63 the figure is written as the fixed form writes any real
         // of that size, sign place included
-        OverfullCase{"Huge", "100", "0.40", {{"1e300", "0.40"}},
-                     "The layers need  1.0E+0300 m of the rated line, more than the spool holds"},
+        OverfullCase{"Huge", "100", "0.40", {{"1e300", "0.40"}}, " 1.0E+0300"},
         OverfullCase{"ExactlyFull", "100", "0.35", {{"60", "0.35"}, {"40", "0.35"}}, ""},
         OverfullCase{"JustFits", "100", "0.40", {{"99.99", "0.40"}}, ""}),
     [](const auto& test) { return test.param.name; });
@@ -475,24 +468,6 @@ INSTANTIATE_TEST_SUITE_P(
         LayerTextCase{"1e400", "0,40", LayerOutcome::BadDiameter},
         LayerTextCase{"x", "1e400", LayerOutcome::Overflow},
         LayerTextCase{"1e400", "0.40", LayerOutcome::Overflow}));
-
-TEST(LayerTexts, MessagesQuoteTheText) {
-    const std::pair<LayerText, std::string> cases[] = {
-        {{"-5", "0.40"}, "The layer length '-5' is not a number of metres, 0 or more"},
-        {{"", "0.40"}, "The layer length '' is not a number of metres, 0 or more"},
-        {{"50", " 0,40"}, "The layer diameter ' 0,40' is not a number of millimetres above 0"},
-        {{"50", "0"}, "The layer diameter '0' is not a number of millimetres above 0"},
-    };
-    for (const auto& [layer, message] : cases) {
-        try {
-            ParseSpoolLayer(layer.length, layer.diameter);
-            ADD_FAILURE() << "accepted " << message;
-        } catch (const EBadLayer& e) {
-            EXPECT_EQ(e.Message(), message);
-            EXPECT_STREQ(e.what(), message.c_str());
-        }
-    }
-}
 
 }  // namespace
 }  // namespace windrake

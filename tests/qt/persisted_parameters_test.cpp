@@ -19,6 +19,7 @@
 #include "qt/error_reports.h"
 #include "qt/main_form.h"
 #include "qt/window_menu.h"
+#include "window/persisted_parameters.h"
 #include "ui_test_main.h"
 
 using windrake::qt::TForm1;

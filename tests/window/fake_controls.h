@@ -23,12 +23,16 @@ public:
         std::string text;
     };
 
-    std::map<TextControl, std::string> texts{{TextControl::edKapacitet, "100"},
-                                             {TextControl::edDiameter, "0.40"}};
+    std::map<Control, std::string> texts{{Control::edKapacitet, "100"},
+                                         {Control::edDiameter, "0.40"}};
     std::vector<std::string> mainRows;
     std::vector<std::string> detailRows;
     int mainSelection = -1;
     int language = -1;
+    int languageItems = 2;  // the drop-down's items
+    // A desktop front end has only the controls placed on the form and takes
+    // nothing for the others; the page has them all.
+    bool pageControls = false;
     std::vector<Message> messages;
     std::vector<MenuInsertion> menu;
     int aboutBoxes = 0;
@@ -37,27 +41,30 @@ public:
     // "clear lbMain", "separator 7", "item 8", ...
     std::vector<std::string> log;
 
-    std::string Text(TextControl control) const override {
+    std::string Text(Control control) const override {
         const auto found = texts.find(control);
         return found == texts.end() ? std::string() : found->second;
     }
-    void SetText(TextControl control, std::string_view text) override {
+    void SetText(Control control, std::string_view text) override {
+        if (!Design(control).placed && !pageControls) return;
         texts[control] = std::string(text);
         log.push_back("set " + std::string(ControlName(control)));
     }
-    void ClearItems(ListControl list) override {
+    void ClearItems(Control list) override {
         Rows(list).clear();
-        if (list == ListControl::lbMain) mainSelection = -1;
-        log.push_back(list == ListControl::lbMain ? "clear lbMain" : "clear lbDetail");
+        if (list == Control::lbMain) mainSelection = -1;
+        log.push_back("clear " + std::string(ControlName(list)));
     }
-    void AddItem(ListControl list, const CapacityRow& row) override {
+    void AddItem(Control list, const CapacityRow& row) override {
         Rows(list).push_back(RowText(row));
     }
-    int SelectedIndex(ListControl list) const override {
-        return list == ListControl::lbMain ? mainSelection : -1;
+    int SelectedIndex(Control list) const override {
+        return list == Control::lbMain ? mainSelection : -1;
     }
     int LanguageIndex() const override { return language; }
-    void SetLanguageIndex(int index) override { language = index == 0 || index == 1 ? index : -1; }
+    void SetLanguageIndex(int index) override {
+        language = index >= 0 && index < languageItems ? index : -1;
+    }
     void ShowMessage(std::string_view text, std::string_view caption) override {
         messages.push_back({std::string(text), std::string(caption)});
     }
@@ -73,8 +80,8 @@ public:
     }
 
 private:
-    std::vector<std::string>& Rows(ListControl list) {
-        return list == ListControl::lbMain ? mainRows : detailRows;
+    std::vector<std::string>& Rows(Control list) {
+        return list == Control::lbMain ? mainRows : detailRows;
     }
 };
 

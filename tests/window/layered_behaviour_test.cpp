@@ -16,7 +16,7 @@ namespace {
 
 using windrake::window::LayerTexts;
 using windrake::window::MainFormBehaviour;
-using windrake::window::TextControl;
+using windrake::window::Control;
 using windrake::window::testing::FakeControls;
 using windrake::window::testing::FakeLayers;
 
@@ -109,11 +109,45 @@ TEST_F(LayeredBehaviourTest, BadLayersAndAnOverfullSpool) {
     }
 }
 
+// The note above the lists says that the tables show what still fits, exactly
+// while the main list holds rows built on layers; it and the page's own
+// captions follow the language.
+TEST_F(LayeredBehaviourTest, TheNoteAndThePageCaptionsFollowTheTables) {
+    controls.pageControls = true;
+    const auto note = [this] { return controls.Text(Control::layersNote); };
+    form.ApplyLanguage();
+    EXPECT_EQ("", note());
+    EXPECT_EQ("Length (m)", controls.Text(Control::layerLengthCaption));
+
+    layers.layers = {{"50", "0.40"}};
+    form.btnCalculateClick();
+    EXPECT_EQ("With layers on the spool, the tables show what still fits.", note());
+    controls.language = 1;
+    form.cbLanguageChange();
+    EXPECT_EQ("Med lag p\xE5 spolen viser tabellerne, hvad der stadig er plads til.", note());
+    EXPECT_EQ("L\xE6ngde (m)", controls.Text(Control::layerLengthCaption));
+    EXPECT_EQ("Kapacitet (m)", controls.Text(Control::chartCapacityAxis));
+
+    layers.layers = {{"50", "x"}};  // refused: the lists are empty
+    form.btnCalculateClick();
+    EXPECT_EQ("", note());
+    layers.layers = {{"50", "0.40"}};
+    form.btnCalculateClick();
+    controls.texts[Control::edDiameter] = "x";  // the window's own error
+    form.btnCalculateClick();
+    EXPECT_EQ("", note());
+    controls.texts[Control::edDiameter] = "0.40";
+    layers.layers = {};  // the plain tables
+    form.btnCalculateClick();
+    EXPECT_EQ(30u, controls.mainRows.size());
+    EXPECT_EQ("", note());
+}
+
 // The window's own input error comes first; the layers are not read then.
 TEST_F(LayeredBehaviourTest, InputErrorBeforeTheLayers) {
     controls.language = 0;
     form.ApplyLanguage();
-    controls.texts[TextControl::edDiameter] = "x";
+    controls.texts[Control::edDiameter] = "x";
     layers.layers = {{"", ""}};
     form.btnCalculateClick();
     ASSERT_EQ(1u, controls.messages.size());

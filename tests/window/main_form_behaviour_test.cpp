@@ -18,7 +18,7 @@ namespace {
 using windrake::window::CommandRoute;
 using windrake::window::MainFormBehaviour;
 using windrake::window::SystemCommand;
-using windrake::window::TextControl;
+using windrake::window::Control;
 using windrake::window::testing::FakeControls;
 
 using Rows = std::vector<std::string>;
@@ -43,8 +43,8 @@ protected:
     MainFormBehaviour form{controls};
 
     void Inputs(const char* capacity, const char* diameter) {
-        controls.texts[TextControl::edKapacitet] = capacity;
-        controls.texts[TextControl::edDiameter] = diameter;
+        controls.texts[Control::edKapacitet] = capacity;
+        controls.texts[Control::edDiameter] = diameter;
     }
     void Calculate(const char* capacity, const char* diameter) {
         Inputs(capacity, diameter);
@@ -174,8 +174,8 @@ TEST_F(MainFormBehaviourTest, TextsThatDoNotParse) {
         EXPECT_EQ("Windrake", controls.messages[0].caption);
         EXPECT_TRUE(controls.mainRows.empty());
         EXPECT_TRUE(controls.detailRows.empty());
-        EXPECT_EQ(c.capacity, controls.Text(TextControl::edKapacitet));
-        EXPECT_EQ(c.diameter, controls.Text(TextControl::edDiameter));
+        EXPECT_EQ(c.capacity, controls.Text(Control::edKapacitet));
+        EXPECT_EQ(c.diameter, controls.Text(Control::edDiameter));
         EXPECT_EQ(c.language, controls.language);
     }
 }
@@ -249,13 +249,13 @@ TEST_F(MainFormBehaviourTest, LanguageTexts) {
         SCOPED_TRACE("index " + std::to_string(c.index));
         controls.language = c.index;  // as a front end whose drop-down holds it
         form.cbLanguageChange();
-        EXPECT_EQ(c.capacity, controls.Text(TextControl::lbCapacity));
-        EXPECT_EQ(c.diameter, controls.Text(TextControl::lbDiameter));
-        EXPECT_EQ(c.calculate, controls.Text(TextControl::btnCalculate));
-        EXPECT_EQ("E&xit", controls.Text(TextControl::btnClose));
-        EXPECT_EQ(c.heading, controls.Text(TextControl::lbDiamCapa1));
-        EXPECT_EQ(c.heading, controls.Text(TextControl::lbDiamCapa2));
-        EXPECT_EQ(c.language, controls.Text(TextControl::lbLanguage));
+        EXPECT_EQ(c.capacity, controls.Text(Control::lbCapacity));
+        EXPECT_EQ(c.diameter, controls.Text(Control::lbDiameter));
+        EXPECT_EQ(c.calculate, controls.Text(Control::btnCalculate));
+        EXPECT_EQ("E&xit", controls.Text(Control::btnClose));
+        EXPECT_EQ(c.heading, controls.Text(Control::lbDiamCapa1));
+        EXPECT_EQ(c.heading, controls.Text(Control::lbDiamCapa2));
+        EXPECT_EQ(c.language, controls.Text(Control::lbLanguage));
         EXPECT_EQ(c.error, form.ErrorText());
     }
 }
@@ -279,8 +279,8 @@ TEST_F(MainFormBehaviourTest, LanguageChangeLeavesListsAndEdits) {
     form.cbLanguageChange();
     EXPECT_EQ(before.mainRows, controls.mainRows);
     EXPECT_EQ(before.detailRows, controls.detailRows);
-    EXPECT_EQ(before.Text(TextControl::edKapacitet), controls.Text(TextControl::edKapacitet));
-    EXPECT_EQ(before.Text(TextControl::edDiameter), controls.Text(TextControl::edDiameter));
+    EXPECT_EQ(before.Text(Control::edKapacitet), controls.Text(Control::edKapacitet));
+    EXPECT_EQ(before.Text(Control::edDiameter), controls.Text(Control::edDiameter));
     EXPECT_EQ(7, controls.mainSelection);
 }
 

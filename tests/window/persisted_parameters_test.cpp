@@ -24,7 +24,7 @@ namespace {
 
 namespace IniMgr = windrake::IniMgr;
 using windrake::window::MainFormBehaviour;
-using windrake::window::TextControl;
+using windrake::window::Control;
 using windrake::window::testing::FakeControls;
 
 const char* const kParametersKey = "Software\\Orvel\\Windrake\\Parameters";
@@ -139,8 +139,8 @@ protected:
         form->FormCreate();
     }
     void Leave(const Typed& typed) {
-        if (typed.capacity) controls->texts[TextControl::edKapacitet] = typed.capacity;
-        if (typed.diameter) controls->texts[TextControl::edDiameter] = typed.diameter;
+        if (typed.capacity) controls->texts[Control::edKapacitet] = typed.capacity;
+        if (typed.diameter) controls->texts[Control::edDiameter] = typed.diameter;
         if (typed.language != -2) controls->language = typed.language;
     }
     void Close() {
@@ -154,8 +154,8 @@ protected:
         IniMgr::Shutdown();
     }
     Shown Showing() const {
-        return {controls->language, controls->Text(TextControl::edKapacitet),
-                controls->Text(TextControl::edDiameter), controls->Text(TextControl::lbCapacity)};
+        return {controls->language, controls->Text(Control::edKapacitet),
+                controls->Text(Control::edDiameter), controls->Text(Control::lbCapacity)};
     }
     void ExpectShown(const Shown& expected) const {
         const Shown shown = Showing();

@@ -9,22 +9,26 @@
   const byId = (id) => document.getElementById(id);
 
   const edits = new Map([['edKapacitet', byId('edKapacitet')], ['edDiameter', byId('edDiameter')]]);
-  // The controls with a caption; btnClose has none on the page (a browser
-  // closes its tabs itself), so its caption is only kept.
-  const captioned = new Map(
-    ['lbCapacity', 'lbDiameter', 'btnCalculate', 'btnClose', 'lbDiamCapa1', 'lbDiamCapa2', 'lbLanguage']
-      .map((name) => [name, byId(name)]));
+  // Every caption as the module last gave it, also of controls that the page
+  // has none of (btnClose: a browser closes its tabs itself) or draws anew
+  // (the chart's axes).
   const captions = new Map();
   const language = byId('cbLanguage');
-  const calculate = byId('btnCalculate');
   const menuButton = byId('windowMenuButton');
   const menu = byId('windowMenu');
 
   let module = null;
+  // What page.build gave: the controls' numbers and the default button.
+  let form = null;
 
   // One event handler of the module; the module reports its own errors.
   function handle(name, ...args) {
     if (module) module[`_${name}`](...args);
+  }
+
+  // The user's event of a control, by the control's name.
+  function controlEvent(name) {
+    if (form) handle('windrake_control_event', form.controls.indexOf(name));
   }
 
   // ---- Captions with an access key ("&C" underlines C and makes Alt+C
@@ -158,8 +162,8 @@
   }
 
   const lists = {
-    lbMain: new ListBox(byId('lbMain'), () => handle('windrake_main_click')),
-    lbDetail: new ListBox(byId('lbDetail'), () => {}),
+    lbMain: new ListBox(byId('lbMain'), () => controlEvent('lbMain')),
+    lbDetail: new ListBox(byId('lbDetail'), () => controlEvent('lbDetail')),
   };
 
   // ---- The chart: the main table's rows as points, capacity over
@@ -225,16 +229,12 @@
   // reads the window's own edits.
 
   const layerRows = byId('layerRows');
-  const layersNote = byId('layersNote');
-  const panelCaptions = new Set(['layersCaption', 'layerLengthCaption', 'layerDiameterCaption', 'btnAddLayer',
-    'layersNote']);
   let layerSerial = 0;
 
   function layersChanged() {
     Array.from(layerRows.children).forEach((row, i) => {
       row.querySelector('.layer-number').textContent = `${i + 1}`;
     });
-    layersNote.hidden = layerRows.children.length === 0;
   }
 
   // Each row's edits and button are named by the captions and its number.
@@ -270,7 +270,7 @@
     event.preventDefault();
     if (event.repeat) return;
     markInput(event);
-    calculate.click();
+    pressDefaultButton();
   });
 
   // ---- The boxes: one shown at a time, each modal; the focus goes back
@@ -449,15 +449,30 @@
     event.preventDefault();
     if (event.repeat) return;
     markInput(event);
-    calculate.click();
+    pressDefaultButton();
   });
 
-  calculate.addEventListener('click', () => {
-    handle('windrake_calculate');
-    markTablePainted();
+  function pressDefaultButton() {
+    if (form) byId(form.defaultButton)?.click();
+  }
+
+  for (const button of document.querySelectorAll('#Form1 .client button[id]')) {
+    button.addEventListener('click', () => {
+      controlEvent(button.id);
+      if (form && button.id === form.defaultButton) markTablePainted();
+    });
+  }
+
+  language.addEventListener('change', () => {
+    showLanguage();
+    controlEvent('cbLanguage');
   });
 
-  language.addEventListener('change', () => handle('windrake_language_change'));
+  // The page's texts are in the language the drop-down shows.
+  function showLanguage() {
+    const chosen = form?.languages[language.selectedIndex] ?? form?.languages[0];
+    if (chosen) document.documentElement.lang = chosen.lang;
+  }
 
   // A page is closed (or thrown away while hidden, on a phone) without
   // asking; both routes save the values, and a page shown again goes on.
@@ -495,6 +510,18 @@
   // ---- What the module calls
 
   const page = {
+    build(made) {
+      form = made;
+      byId('caption').textContent = form.caption;
+      byId('messageOk').textContent = form.okCaption;
+      language.replaceChildren(...form.languages.map(({ item, lang }) => {
+        const option = document.createElement('option');
+        option.textContent = item;
+        option.lang = lang;
+        return option;
+      }));
+      language.selectedIndex = -1;
+    },
     text(name) {
       const edit = edits.get(name);
       return edit ? edit.value : (captions.get(name) ?? '');
@@ -506,11 +533,13 @@
         return;
       }
       captions.set(name, text);
-      const element = captioned.get(name);
-      if (element) showCaption(element, text);
-      else if (name.startsWith('chart')) drawChart();
-      else if (panelCaptions.has(name)) byId(name).textContent = text;
-      else if (name === 'btnRemoveLayer') {
+      const element = byId(name);
+      if (name.startsWith('chart')) {
+        drawChart();
+      } else if (element) {
+        showCaption(element, text);
+        if (element.classList.contains('layers-note')) element.hidden = !text;
+      } else if (name === 'btnRemoveLayer') {
         for (const button of layerRows.querySelectorAll('.remove-layer')) button.textContent = text;
       }
     },
@@ -520,6 +549,7 @@
     languageIndex() { return language.selectedIndex; },
     setLanguageIndex(index) {
       language.selectedIndex = index >= 0 && index < language.options.length ? index : -1;
+      showLanguage();
     },
     showMessage(text, caption) { showMessage(text, caption, false); },
     showErrorReport(text, caption) { showMessage(text, caption, true); },

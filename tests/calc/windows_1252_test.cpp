@@ -6,12 +6,12 @@
 
 #include <string>
 
-#include "settings/browser/windows_1252.h"
+#include "calc/windows_1252.h"
 
 namespace {
 
-using windrake::browser::Utf8FromWindows1252;
-using windrake::browser::Windows1252FromUtf8;
+using windrake::Utf8FromWindows1252;
+using windrake::Windows1252FromUtf8;
 
 TEST(Windows1252, EveryByteComesBackFromUtf8Unchanged) {
     std::string all;

@@ -1,9 +1,9 @@
-#include "settings/browser/windows_1252.h"
+#include "calc/windows_1252.h"
 
 #include <array>
 #include <cstdint>
 
-namespace windrake::browser {
+namespace windrake {
 
 namespace {
 
@@ -16,20 +16,6 @@ constexpr std::array<char32_t, 32> kHighControls{
 };
 
 constexpr char kDefaultCharacter = '?';
-
-char32_t CharacterOf(unsigned char byte) {
-    return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : byte;
-}
-
-char ByteOf(char32_t character) {
-    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
-        return static_cast<char>(character);
-    }
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == character) return static_cast<char>(0x80 + i);
-    }
-    return kDefaultCharacter;
-}
 
 void AppendUtf8(std::string& out, char32_t c) {
     if (c < 0x80) {
@@ -68,10 +54,24 @@ int SequenceLength(unsigned char lead, char32_t& bits) {
 
 }  // namespace
 
+char32_t Windows1252Character(unsigned char byte) {
+    return byte >= 0x80 && byte <= 0x9F ? kHighControls[byte - 0x80] : byte;
+}
+
+char Windows1252Byte(char32_t character) {
+    if (character < 0x80 || (character >= 0xA0 && character <= 0xFF)) {
+        return static_cast<char>(character);
+    }
+    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
+        if (kHighControls[i] == character) return static_cast<char>(0x80 + i);
+    }
+    return kDefaultCharacter;
+}
+
 std::string Utf8FromWindows1252(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char byte : text) AppendUtf8(out, CharacterOf(static_cast<unsigned char>(byte)));
+    for (const char byte : text) AppendUtf8(out, Windows1252Character(static_cast<unsigned char>(byte)));
     return out;
 }
 
@@ -96,10 +96,10 @@ std::string Windows1252FromUtf8(std::string_view text) {
             ++i;
             continue;
         }
-        out += ByteOf(c);
+        out += Windows1252Byte(c);
         i += static_cast<std::size_t>(length);
     }
     return out;
 }
 
-}  // namespace windrake::browser
+}  // namespace windrake

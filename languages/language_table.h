@@ -1,0 +1,107 @@
+#pragma once
+// The interface's built-in texts, one column per language: no resource or
+// translation file is involved. A language is one entry of kLanguages, and
+// its index there is the drop-down's item index that selects it, the number
+// the settings keep (0 English, 1 Danish). Adding a language is adding an
+// entry: the drop-down's items, its height and the page's options follow.
+//
+// Texts are single-byte texts in the Windows ANSI code page (1252). "&" in a
+// caption marks the next letter as its access key; "{}" in a message stands
+// for the value it names (languages/messages.h fills it in).
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace windrake {
+
+struct Language {
+    std::string_view item;  // the drop-down's item: the language's own name
+    std::string_view tag;   // its BCP 47 tag, which the page gives its texts
+
+    // The window's captions and its message for an input that does not parse.
+    std::string_view capacityCaption;
+    std::string_view diameterCaption;
+    std::string_view calculateCaption;
+    std::string_view closeCaption;
+    std::string_view columnHeading;  // above both lists
+    std::string_view languageCaption;
+    std::string_view errorText;
+
+    // The browser edition's chart of the main table; the desktop windows
+    // have no chart.
+    std::string_view chartDiameterAxis;
+    std::string_view chartCapacityAxis;
+
+    // The browser edition's entry of line already on the spool, and the
+    // messages of layers that cannot be used: "{}" is the layer's text as
+    // typed, or the metres the layers need.
+    std::string_view layersCaption;
+    std::string_view layerLengthCaption;
+    std::string_view layerDiameterCaption;
+    std::string_view addLayerCaption;
+    std::string_view removeLayerCaption;
+    std::string_view layersNote;  // above the lists while they show what still fits
+    std::string_view badLayerLength;
+    std::string_view badLayerDiameter;
+    std::string_view overfullSpool;
+};
+
+inline constexpr std::array<Language, 2> kLanguages{{
+    {
+        .item = "English",
+        .tag = "en",
+        .capacityCaption = "Enter line capacity (m):",
+        .diameterCaption = "Enter line diameter (mm):",
+        .calculateCaption = "&Calculate",
+        .closeCaption = "E&xit",
+        .columnHeading = "Diameter,Capacity",
+        .languageCaption = "Language:",
+        .errorText = "Error in the diameter or capacity value!",
+        .chartDiameterAxis = "Diameter (mm)",
+        .chartCapacityAxis = "Capacity (m)",
+        .layersCaption = "Spool already holds",
+        .layerLengthCaption = "Length (m)",
+        .layerDiameterCaption = "Diameter (mm)",
+        .addLayerCaption = "Add layer",
+        .removeLayerCaption = "Remove layer",
+        .layersNote = "With layers on the spool, the tables show what still fits.",
+        .badLayerLength = "The layer length '{}' is not a number of metres, 0 or more",
+        .badLayerDiameter = "The layer diameter '{}' is not a number of millimetres above 0",
+        .overfullSpool = "The layers need {} m of the rated line, more than the spool holds",
+    },
+    {
+        .item = "Dansk",
+        .tag = "da",
+        .capacityCaption = "Indtast linekapacitet (m):",
+        .diameterCaption = "Indtast linediameter (mm):",
+        .calculateCaption = "&Beregn",
+        .closeCaption = "E&xit",
+        .columnHeading = "Diameter,Kapacitet",
+        .languageCaption = "Sprog:",
+        .errorText = "Fejl i diameter eller kapacitet!",
+        .chartDiameterAxis = "Diameter (mm)",
+        .chartCapacityAxis = "Kapacitet (m)",
+        .layersCaption = "Spolen har allerede",
+        .layerLengthCaption = "L\xE6" "ngde (m)",
+        .layerDiameterCaption = "Diameter (mm)",
+        .addLayerCaption = "Tilf\xF8" "j lag",
+        .removeLayerCaption = "Fjern lag",
+        .layersNote = "Med lag p\xE5" " spolen viser tabellerne, hvad der stadig er plads til.",
+        .badLayerLength = "Lagets l\xE6" "ngde '{}' er ikke et antal meter, 0 eller mere",
+        .badLayerDiameter = "Lagets diameter '{}' er ikke et antal millimeter over 0",
+        .overfullSpool = "Lagene kr\xE6" "ver {} m af den angivne line, mere end spolen rummer",
+    },
+}};
+
+using Languages = std::span<const Language>;
+
+// The language of a drop-down item index: the entry at that index, and the
+// first (English) for −1 (nothing selected) and for every index beyond the
+// table — so with two languages 1 is Danish and every other value English.
+constexpr const Language& LanguageAt(Languages languages, int itemIndex) {
+    const bool listed = itemIndex >= 0 && static_cast<std::size_t>(itemIndex) < languages.size();
+    return languages[listed ? static_cast<std::size_t>(itemIndex) : 0];
+}
+
+}  // namespace windrake

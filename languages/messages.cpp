@@ -1,0 +1,29 @@
+#include "languages/messages.h"
+
+#include <string_view>
+
+namespace windrake {
+
+namespace {
+
+// The message with its "{}" replaced by the value.
+std::string FillIn(std::string_view message, std::string_view value) {
+    std::string text(message);
+    const std::size_t at = text.find("{}");
+    if (at != std::string::npos) text.replace(at, 2, value);
+    return text;
+}
+
+}  // namespace
+
+std::string BadLayerMessage(const Language& language, const EBadLayer& refusal) {
+    return FillIn(refusal.Field() == LayerField::Length ? language.badLayerLength
+                                                        : language.badLayerDiameter,
+                  refusal.Text());
+}
+
+std::string OverfullSpoolMessage(const Language& language, const EOverfullSpool& refusal) {
+    return FillIn(language.overfullSpool, refusal.NeededMetres());
+}
+
+}  // namespace windrake

@@ -1,0 +1,19 @@
+#pragma once
+// The messages of the layers a table cannot be built on, in a language: the
+// calculation's refusals carry only what went wrong, and every program that
+// reports one words it from the language table.
+
+#include <string>
+
+#include "calc/spool_layer.h"
+#include "languages/language_table.h"
+
+namespace windrake {
+
+// "The layer length '-5' is not a number of metres, 0 or more", the text
+// quoted as typed.
+std::string BadLayerMessage(const Language& language, const EBadLayer& refusal);
+// "The layers need 101 m of the rated line, more than the spool holds".
+std::string OverfullSpoolMessage(const Language& language, const EOverfullSpool& refusal);
+
+}  // namespace windrake
