@@ -62,13 +62,6 @@ public:
     // The window's own copy of the window menu.
     WindowMenu& SystemMenu() const { return *systemMenu_; }
 
-protected:
-    // Every way of closing the window arrives here and asks FormCloseQuery.
-    void closeEvent(QCloseEvent* event) override;
-    // Enter presses the default button and Escape the cancel button, when the
-    // focused control leaves the key alone.
-    void keyPressEvent(QKeyEvent* event) override;
-
     // window::FormControls
     std::string Text(window::Control control) const override;
     void SetText(window::Control control, std::string_view text) override;
@@ -83,6 +76,13 @@ protected:
     void InsertWindowMenuSeparator(int position) override;
     void InsertWindowMenuItem(int position, window::SystemCommand command,
                               std::string_view text) override;
+
+protected:
+    // Every way of closing the window arrives here and asks FormCloseQuery.
+    void closeEvent(QCloseEvent* event) override;
+    // Enter presses the default button and Escape the cancel button, when the
+    // focused control leaves the key alone.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     template <typename Kind>

@@ -83,6 +83,10 @@ private slots:
         QTest::newRow("conversion error")
             << Thrower([] { throw windrake::EConvertError::NotAnInteger("7 "); })
             << "'7 ' is not a valid integer value.";
+        // A typed text in the message is in the program's code page.
+        QTest::newRow("conversion error of a typed text outside ASCII")
+            << Thrower([] { throw windrake::EConvertError::NotAnInteger("\xE6\x80"); })
+            << QStringLiteral("'\u00e6\u20ac' is not a valid integer value.");
         QTest::newRow("message already ending in a full stop")
             << Thrower([] { throw windrake::Exception("Stop."); }) << "Stop.";
         QTest::newRow("message ending below the full stop")

@@ -11,7 +11,9 @@
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <array>
 #include <memory>
+#include <string>
 
 #include "modal_boxes.h"
 #include "qt/dialog_units.h"
@@ -153,48 +155,93 @@ private slots:
         QCOMPARE(form_->font().pixelSize(), 11);
     }
 
-    void controlsAsDesigned_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("className");
-        QTest::addColumn<QRect>("bounds");
-        QTest::newRow("edKapacitet") << "edKapacitet" << "QLineEdit" << QRect(152, 5, 89, 21);
-        QTest::newRow("edDiameter") << "edDiameter" << "QLineEdit" << QRect(152, 29, 89, 21);
-        QTest::newRow("btnCalculate") << "btnCalculate" << "QPushButton" << QRect(248, 5, 75, 25);
-        QTest::newRow("btnClose") << "btnClose" << "QPushButton" << QRect(248, 30, 75, 25);
-        QTest::newRow("lbMain") << "lbMain" << "windrake::qt::ListBox" << QRect(8, 80, 153, 153);
-        QTest::newRow("lbDetail") << "lbDetail" << "windrake::qt::ListBox" << QRect(168, 80, 153, 153);
-        QTest::newRow("cbLanguage") << "cbLanguage" << "QComboBox" << QRect(72, 237, 249, 21);
-        // Labels: designed left and top; the width follows the caption.
-        QTest::newRow("lbCapacity") << "lbCapacity" << "QLabel" << QRect(8, 8, -1, 13);
-        QTest::newRow("lbDiameter") << "lbDiameter" << "QLabel" << QRect(8, 32, -1, 13);
-        QTest::newRow("lbDiamCapa1") << "lbDiamCapa1" << "QLabel" << QRect(8, 64, -1, 13);
-        QTest::newRow("lbDiamCapa2") << "lbDiamCapa2" << "QLabel" << QRect(168, 64, -1, 13);
-        QTest::newRow("lbLanguage") << "lbLanguage" << "QLabel" << QRect(8, 240, -1, 13);
-    }
-
+    // Every control of the design table that has a place on the form, found
+    // by its name, of its kind's class, at its place and size (a label's
+    // width follows its caption).
     void controlsAsDesigned() {
-        QFETCH(QString, name);
-        QFETCH(QString, className);
-        QFETCH(QRect, bounds);
-        auto* control = form_->findChild<QWidget*>(name);
-        QVERIFY2(control != nullptr, qPrintable(name));
-        QCOMPARE(QString::fromLatin1(control->metaObject()->className()), className);
-        QCOMPARE(control->pos(), bounds.topLeft());
-        QCOMPARE(control->height(), bounds.height());
-        if (bounds.width() >= 0) QCOMPARE(control->width(), bounds.width());
+        using windrake::window::ControlKind;
+        const auto className = [](ControlKind kind) {
+            switch (kind) {
+                case ControlKind::Label: return "QLabel";
+                case ControlKind::Edit: return "QLineEdit";
+                case ControlKind::Button: return "QPushButton";
+                case ControlKind::List: return "windrake::qt::ListBox";
+                case ControlKind::Combo: return "QComboBox";
+            }
+            return "";
+        };
+        int placed = 0;
+        for (const windrake::window::ControlDesign& design : windrake::window::kMainFormControls) {
+            const QString name = QString::fromLatin1(design.name.data(), design.name.size());
+            auto* control = form_->findChild<QWidget*>(name);
+            if (!design.placed) {
+                QVERIFY2(control == nullptr, qPrintable(name));
+                continue;
+            }
+            ++placed;
+            QVERIFY2(control != nullptr, qPrintable(name));
+            QCOMPARE(QString::fromLatin1(control->metaObject()->className()),
+                     QString::fromLatin1(className(design.kind)));
+            QCOMPARE(control->pos(), QPoint(design.bounds.left, design.bounds.top));
+            QCOMPARE(control->height(), design.bounds.height);
+            if (design.kind != ControlKind::Label) QCOMPARE(control->width(), design.bounds.width);
+        }
+        QCOMPARE(placed, 12);
     }
 
     void tabOrderAndFirstFocus() {
-        QCOMPARE(QApplication::focusWidget(), form_->edKapacitet);
-        const QList<QWidget*> expected{form_->edKapacitet, form_->edDiameter, form_->btnCalculate,
-                                       form_->btnClose,    form_->lbMain,     form_->lbDetail,
-                                       form_->cbLanguage};
+        QList<QWidget*> expected;
+        for (const windrake::window::Control control : windrake::window::kTabOrder) {
+            const std::string_view name = windrake::window::ControlName(control);
+            expected << form_->findChild<QWidget*>(QString::fromLatin1(name.data(), name.size()));
+        }
+        QCOMPARE(expected.size(), 7);
+        QCOMPARE(expected.front(), form_->edKapacitet);
+        QCOMPARE(QApplication::focusWidget(), expected.front());
         for (qsizetype i = 1; i < expected.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), expected[i]);
         }
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), form_->edKapacitet);
+        QCOMPARE(QApplication::focusWidget(), expected.front());
+    }
+
+    // A third language is one more entry of the language table: its item in
+    // the drop-down and its texts on the controls. Its texts, like everything
+    // the behaviour and the window pass, are Windows-1252: "\xE6" is "æ",
+    // and "\x80" is "€", which Latin-1 has not; typed text comes back the
+    // same way, and a character the code page lacks as "?".
+    void aThirdLanguageAndTextsOutsideAscii() {
+        static const std::array<windrake::Language, 3> languages = [] {
+            std::array<windrake::Language, 3> made{windrake::kLanguages[0], windrake::kLanguages[1],
+                                                   windrake::kLanguages[1]};
+            made[2].item = "F\xE6r\xF8sk";
+            made[2].capacityCaption = "L\xE6ngd (m) \x80:";
+            made[2].errorText = "\x93Villa\x94!";
+            return made;
+        }();
+        form_ = std::make_unique<TForm1>(nullptr, languages);
+        form_->show();
+        QCOMPARE(form_->cbLanguage->count(), 3);
+        QCOMPARE(form_->cbLanguage->itemText(2), QStringLiteral("F\u00e6r\u00f8sk"));
+        form_->cbLanguage->setFocus();
+        QTest::keyClick(form_->cbLanguage, Qt::Key_End);
+        QCOMPARE(form_->cbLanguage->currentIndex(), 2);
+        QCOMPARE(form_->lbCapacity->text(), QStringLiteral("L\u00e6ngd (m) \u20ac:"));
+        QCOMPARE(form_->lbCapacity->width(),
+                 form_->lbCapacity->fontMetrics().horizontalAdvance(form_->lbCapacity->text()));
+        QCOMPARE(ErrorTextShown(), QStringLiteral("\u201cVilla\u201d!"));
+
+        form_->SetText(windrake::window::Control::edKapacitet, "\xE6\x80");
+        QCOMPARE(form_->edKapacitet->text(), QStringLiteral("\u00e6\u20ac"));
+        // Typed as a keyboard of that language types them: key events with
+        // their text.
+        form_->edDiameter->selectAll();
+        for (const QChar typed : QStringLiteral("\u00e6\u20ac\u0142")) {
+            QTest::sendKeyEvent(QTest::Click, form_->edDiameter, Qt::Key_unknown, QString(typed),
+                                Qt::NoModifier);
+        }
+        QCOMPARE(form_->Text(windrake::window::Control::edDiameter), std::string("\xE6\x80?"));
     }
 
     // Typing at once replaces the capacity, as after a Tab into the edit.
