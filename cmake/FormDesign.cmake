@@ -4,8 +4,10 @@
 #   generated/form_design.css               the page's placement: custom
 #                                           properties per control id
 #   generated/form_design.sh                the scripts': one array per
-#                                           placed control, "left top width
-#                                           height", and form_client
+#                                           placed control, form_NAME=(left
+#                                           top width height), a list's
+#                                           form_NAME_item_height, and
+#                                           form_client=(width height)
 # A malformed row stops the configure with the row named.
 
 function(windrake_form_design table out_dir)
@@ -75,6 +77,9 @@ function(windrake_form_design table out_dir)
         set(width 0)
       endif()
       string(APPEND sh "form_${name}=(${left} ${top} ${width} ${height})\n")
+      if(NOT item STREQUAL "-")
+        string(APPEND sh "form_${name}_item_height=${item}\n")
+      endif()
     endif()
     set(tab_cpp kNoTabStop)
     if(NOT tab STREQUAL "-")

@@ -19,6 +19,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$here/../.."
 source "$root/scripts/xsession.sh"
 source "$root/scripts/wine-env.sh"
+source "$root/scripts/main-list.sh"
 
 cleanup() {
     wine_prefix_stop
@@ -103,7 +104,7 @@ kib=$(( ($(stat -c %s "$folder"/*.exe | paste -sd+)) / 1024 ))
 "$WINE64" start /unix "$shortcut" >/dev/null 2>&1 || fail "the shortcut did not start"
 window=$(xsession_wait_window Windrake 60) || fail "the window did not appear"
 read -r client_x client_y < <(xsession_client_origin "$window")
-list_area="120x140+$((client_x + 12))+$((client_y + 84))"
+list_area=$(main_list_probe "$client_x" "$client_y")
 filled() {
     import -window root -crop "$list_area" +repage "$XSESSION_DIR/list.png" 2>/dev/null &&
         [ "$(convert "$XSESSION_DIR/list.png" -format '%k' info: 2>/dev/null)" -gt 1 ]

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "calc/errors.h"
@@ -258,6 +260,56 @@ TEST_F(MainFormBehaviourTest, LanguageTexts) {
         EXPECT_EQ(c.language, controls.Text(Control::lbLanguage));
         EXPECT_EQ(c.error, form.ErrorText());
     }
+}
+
+// A third language is one more entry of the table, and its item index picks
+// it; an index beyond the table is still English.
+TEST(MainFormBehaviour, AThirdLanguage) {
+    std::array<windrake::Language, 3> languages{windrake::kLanguages[0], windrake::kLanguages[1],
+                                                windrake::kLanguages[1]};
+    languages[2].item = "Norsk";
+    languages[2].capacityCaption = "Skriv inn snorekapasitet (m):";
+    languages[2].errorText = "Feil i diameter eller kapasitet!";
+    FakeControls controls;
+    controls.languageItems = 3;
+    MainFormBehaviour form(controls, languages);
+    EXPECT_EQ(3u, form.OfferedLanguages().size());
+    for (const auto& [index, caption, error] :
+         {std::tuple{2, "Skriv inn snorekapasitet (m):", "Feil i diameter eller kapasitet!"},
+          std::tuple{1, "Indtast linekapacitet (m):", kDanishError},
+          std::tuple{3, "Enter line capacity (m):", kEnglishError}}) {
+        controls.SetLanguageIndex(index);
+        form.cbLanguageChange();
+        EXPECT_EQ(caption, controls.Text(Control::lbCapacity)) << index;
+        EXPECT_EQ(error, form.ErrorText()) << index;
+    }
+}
+
+// Each control's user event runs the handler bound to it, and no other; the
+// other controls' events do nothing.
+TEST_F(MainFormBehaviourTest, EachControlsEventReachesItsHandler) {
+    form.ApplyLanguage();
+    Inputs("100", "0.40");
+    form.ControlEvent(Control::btnCalculate);
+    EXPECT_EQ(30u, controls.mainRows.size());
+    controls.mainSelection = 7;
+    form.ControlEvent(Control::lbMain);
+    EXPECT_EQ(11u, controls.detailRows.size());
+    controls.language = 1;
+    form.ControlEvent(Control::cbLanguage);
+    EXPECT_EQ("Sprog:", controls.Text(Control::lbLanguage));
+
+    const FakeControls before = controls;
+    for (const Control control : {Control::lbCapacity, Control::edKapacitet, Control::lbDetail,
+                                  Control::lbDiamCapa1, Control::btnAddLayer}) {
+        form.ControlEvent(control);
+    }
+    EXPECT_EQ(before.log, controls.log);
+    EXPECT_EQ(before.mainRows, controls.mainRows);
+    EXPECT_TRUE(controls.messages.empty());
+    EXPECT_EQ(0, controls.closes);
+    form.ControlEvent(Control::btnClose);
+    EXPECT_EQ(1, controls.closes);
 }
 
 // lbDiamCapa2 follows lbDiamCapa1, which it copies.
