@@ -40,6 +40,8 @@ public:
     TForm1& operator=(const TForm1&) = delete;
 
     HWND Handle() const { return handle_; }
+    // A control's window; null for one the window does not have (the page's).
+    HWND Handle(window::Control control) const { return Slot(control); }
 
     // The controls.
     const HWND& lbCapacity = Slot(window::Control::lbCapacity);

@@ -19,6 +19,7 @@
 #include "win32/about_box.h"
 #include "win32/controls.h"
 #include "win32/main_form.h"
+#include "window/form_design.h"
 #include "window/persisted_parameters.h"
 #include "windrake/version.h"
 
@@ -31,6 +32,7 @@ using windrake::testing::ShownMessageBox;
 using windrake::win32::AboutBox;
 using windrake::win32::TForm1;
 using windrake::win32::WindowText;
+using windrake::window::ControlKind;
 
 const char* const kParametersKey = "Software\\Orvel\\Windrake\\Parameters";
 
@@ -38,6 +40,18 @@ std::string ClassOf(HWND window) {
     char name[64] = {};
     GetClassNameA(window, name, sizeof name);
     return name;
+}
+
+// The system's class of each kind of control.
+std::string ClassOfKind(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Label: return "Static";
+        case ControlKind::Edit: return "Edit";
+        case ControlKind::Button: return "Button";
+        case ControlKind::List: return "ListBox";
+        case ControlKind::Combo: return "ComboBox";
+    }
+    return {};
 }
 
 // Bounds within the parent's client area.
@@ -170,57 +184,48 @@ TEST_F(Win32WindowTest, WindowAsDesigned) {
     EXPECT_NE(0, GetClassLongPtrA(form->Handle(), GCLP_HICON));
     EXPECT_NE(0, GetClassLongPtrA(form->Handle(), GCLP_HICONSM));
 
-    struct Control {
-        HWND handle;
-        const char* className;
-        RECT bounds;
-    };
-    const Control controls[] = {
-        {form->edKapacitet, "Edit", {152, 5, 241, 26}},
-        {form->edDiameter, "Edit", {152, 29, 241, 50}},
-        {form->btnCalculate, "Button", {248, 5, 323, 30}},
-        {form->btnClose, "Button", {248, 30, 323, 55}},
-        {form->lbMain, "ListBox", {8, 80, 161, 233}},
-        {form->lbDetail, "ListBox", {168, 80, 321, 233}},
-    };
-    for (const Control& c : controls) {
-        SCOPED_TRACE(c.className);
-        EXPECT_EQ(c.className, ClassOf(c.handle));
-        const RECT bounds = BoundsOf(c.handle);
-        EXPECT_EQ(c.bounds.left, bounds.left);
-        EXPECT_EQ(c.bounds.top, bounds.top);
-        EXPECT_EQ(c.bounds.right, bounds.right);
-        EXPECT_EQ(c.bounds.bottom, bounds.bottom);
+    // Every control of the design table with a place on the form, of its
+    // kind's class, at its place and size; a drop-down as high as its font
+    // makes it, a label 13 high and as wide as its caption.
+    int placed = 0;
+    for (std::size_t i = 0; i < windrake::window::kControlCount; ++i) {
+        const windrake::window::ControlDesign& design = windrake::window::kMainFormControls[i];
+        const HWND control = form->Handle(windrake::window::ControlAt(i));
+        SCOPED_TRACE(std::string(design.name));
+        if (!design.placed) {
+            EXPECT_EQ(nullptr, control);
+            continue;
+        }
+        ++placed;
+        ASSERT_NE(nullptr, control);
+        EXPECT_EQ(ClassOfKind(design.kind), ClassOf(control));
+        const RECT bounds = BoundsOf(control);
+        EXPECT_EQ(design.bounds.left, bounds.left);
+        EXPECT_EQ(design.bounds.top, bounds.top);
+        switch (design.kind) {
+            case ControlKind::Label:
+                EXPECT_EQ(design.bounds.height, bounds.bottom - bounds.top);
+                EXPECT_EQ(windrake::win32::TextWidth(control, WindowText(control)),
+                          bounds.right - bounds.left);
+                EXPECT_GT(bounds.right - bounds.left, 3);
+                break;
+            case ControlKind::Combo:
+                EXPECT_EQ(design.bounds.left + design.bounds.width, bounds.right);
+                break;
+            case ControlKind::Edit:
+            case ControlKind::Button:
+            case ControlKind::List:
+                EXPECT_EQ(design.bounds.left + design.bounds.width, bounds.right);
+                EXPECT_EQ(design.bounds.top + design.bounds.height, bounds.bottom);
+                break;
+        }
     }
-    const RECT combo = BoundsOf(form->cbLanguage);
-    EXPECT_EQ(72, combo.left);
-    EXPECT_EQ(237, combo.top);
-    EXPECT_EQ(321, combo.right);
-    EXPECT_EQ("ComboBox", ClassOf(form->cbLanguage));
+    EXPECT_EQ(12, placed);
     EXPECT_EQ(CBS_DROPDOWNLIST,
               GetWindowLongPtrA(form->cbLanguage, GWL_STYLE) & (CBS_DROPDOWN | CBS_DROPDOWNLIST));
     EXPECT_EQ(2, SendMessageA(form->cbLanguage, CB_GETCOUNT, 0, 0));
     EXPECT_EQ(BS_DEFPUSHBUTTON, GetWindowLongPtrA(form->btnCalculate, GWL_STYLE) & 0x0F);
     EXPECT_TRUE(GetWindowLongPtrA(form->lbMain, GWL_STYLE) & LBS_USETABSTOPS);
-
-    // The labels: at their place, 13 high, as wide as their caption.
-    struct Label {
-        HWND handle;
-        int left;
-        int top;
-    };
-    for (const Label& l : {Label{form->lbCapacity, 8, 8}, Label{form->lbDiameter, 8, 32},
-                           Label{form->lbDiamCapa1, 8, 64}, Label{form->lbDiamCapa2, 168, 64},
-                           Label{form->lbLanguage, 8, 240}}) {
-        SCOPED_TRACE(WindowText(l.handle));
-        const RECT bounds = BoundsOf(l.handle);
-        EXPECT_EQ(l.left, bounds.left);
-        EXPECT_EQ(l.top, bounds.top);
-        EXPECT_EQ(13, bounds.bottom - bounds.top);
-        EXPECT_EQ(windrake::win32::TextWidth(l.handle, WindowText(l.handle)),
-                  bounds.right - bounds.left);
-        EXPECT_GT(bounds.right - bounds.left, 3);
-    }
 }
 
 // MAINICON: two images, 32x32 and 16x16, 16 colours each; and the version.

@@ -18,6 +18,7 @@
 #include "win32/about_box.h"
 #include "win32/controls.h"
 #include "win32/main_form.h"
+#include "window/form_design.h"
 
 namespace {
 
@@ -26,6 +27,7 @@ using windrake::win32::AboutBox;
 using windrake::win32::TextWidth;
 using windrake::win32::TForm1;
 using windrake::win32::WindowText;
+using windrake::window::ControlKind;
 
 int ExpectedDpi() {
     const char* asked = std::getenv("WINDRAKE_TEST_DPI");
@@ -133,72 +135,53 @@ protected:
         // 8 points at any DPI.
         ExpectScaled(-11, FontHeight(form->edKapacitet), "font height");
 
-        struct Designed {
-            HWND TForm1::*control;
-            const char* name;
-            Box bounds;
-        };
-        const Designed controls[] = {
-            {&TForm1::edKapacitet, "edKapacitet", {152, 5, 89, 21}},
-            {&TForm1::edDiameter, "edDiameter", {152, 29, 89, 21}},
-            {&TForm1::btnCalculate, "btnCalculate", {248, 5, 75, 25}},
-            {&TForm1::btnClose, "btnClose", {248, 30, 75, 25}},
-            {&TForm1::lbMain, "lbMain", {8, 80, 153, 153}},
-            {&TForm1::lbDetail, "lbDetail", {168, 80, 153, 153}},
-            // Closed, a drop-down is as high as its font makes it.
-            {&TForm1::cbLanguage, "cbLanguage", {72, 237, 249, 0}},
-        };
-        struct Label {
-            HWND TForm1::*control;
-            const char* name;
-            int left;
-            int top;
-        };
-        const Label labels[] = {
-            {&TForm1::lbCapacity, "lbCapacity", 8, 8},
-            {&TForm1::lbDiameter, "lbDiameter", 8, 32},
-            {&TForm1::lbDiamCapa1, "lbDiamCapa1", 8, 64},
-            {&TForm1::lbDiamCapa2, "lbDiamCapa2", 168, 64},
-            {&TForm1::lbLanguage, "lbLanguage", 8, 240},
-        };
         for (int language : {0, 1}) {
             SCOPED_TRACE(language);
             ChooseLanguage(language);
-            std::vector<std::pair<const char*, Box>> placed;
-            for (const Designed& c : controls) {
-                SCOPED_TRACE(c.name);
-                const HWND control = form.get()->*c.control;
+            std::vector<std::pair<std::string, Box>> placed;
+            for (std::size_t i = 0; i < windrake::window::kControlCount; ++i) {
+                const windrake::window::ControlDesign& design = windrake::window::kMainFormControls[i];
+                if (!design.placed) continue;
+                const HWND control = form->Handle(windrake::window::ControlAt(i));
+                SCOPED_TRACE(std::string(design.name));
+                const Box designed{design.bounds.left, design.bounds.top, design.bounds.width,
+                                   design.bounds.height};
                 const Box box = BoxOf(control);
-                ExpectScaled(c.bounds,
-                             {box.left, box.top, box.width, c.bounds.height ? box.height : 0});
-                placed.emplace_back(c.name, box);
-                // Room for a line of its text.
+                placed.emplace_back(design.name, box);
+                switch (design.kind) {
+                    case ControlKind::Label:
+                        // At its place, as high as designed, as wide as its caption.
+                        ExpectScaled(design.bounds.left, box.left, "left");
+                        ExpectScaled(design.bounds.top, box.top, "top");
+                        ExpectScaled(design.bounds.height, box.height, "height");
+                        EXPECT_GE(box.width, TextWidth(control, WindowText(control)));
+                        EXPECT_GE(box.height, FontMetrics(control).tmHeight);
+                        continue;
+                    case ControlKind::Combo:
+                        // Closed, a drop-down is as high as its font makes it.
+                        ExpectScaled({designed.left, designed.top, designed.width, 0},
+                                     {box.left, box.top, box.width, 0});
+                        break;
+                    case ControlKind::Button: {
+                        ExpectScaled(designed, box);
+                        const std::string caption = Drawn(WindowText(control));
+                        EXPECT_LT(TextWidth(control, caption), box.width - 4) << caption;
+                        break;
+                    }
+                    case ControlKind::Edit:
+                    case ControlKind::List: ExpectScaled(designed, box); break;
+                }
+                // Room for a line of its text, and for its rows.
                 RECT inside{};
                 GetClientRect(control, &inside);
                 EXPECT_GE(inside.bottom, FontMetrics(control).tmHeight);
-            }
-            for (HWND button : {form->btnCalculate, form->btnClose}) {
-                const std::string caption = Drawn(WindowText(button));
-                SCOPED_TRACE(caption);
-                EXPECT_LT(TextWidth(button, caption), BoxOf(button).width - 4);
-            }
-            for (HWND list : {form->lbMain, form->lbDetail, form->cbLanguage}) {
-                const bool combo = list == form->cbLanguage;
-                const auto itemHeight =
-                    SendMessageA(list, combo ? CB_GETITEMHEIGHT : LB_GETITEMHEIGHT, 0, 0);
-                if (!combo) ExpectScaled(13, static_cast<int>(itemHeight), "item height");
-                EXPECT_GE(itemHeight, FontMetrics(list).tmHeight);
-            }
-            for (const Label& l : labels) {
-                const HWND label = form.get()->*l.control;
-                SCOPED_TRACE(WindowText(label));
-                const Box box = BoxOf(label);
-                ExpectScaled(l.left, box.left, "left");
-                ExpectScaled(l.top, box.top, "top");
-                ExpectScaled(13, box.height, "height");
-                EXPECT_GE(box.width, TextWidth(label, WindowText(label)));
-                EXPECT_GE(box.height, FontMetrics(label).tmHeight);
-                placed.emplace_back("label", box);
+                if (design.kind == ControlKind::List || design.kind == ControlKind::Combo) {
+                    const bool combo = design.kind == ControlKind::Combo;
+                    const auto itemHeight =
+                        SendMessageA(control, combo ? CB_GETITEMHEIGHT : LB_GETITEMHEIGHT, 0, 0);
+                    if (!combo) ExpectScaled(design.itemHeight, static_cast<int>(itemHeight), "item height");
+                    EXPECT_GE(itemHeight, FontMetrics(control).tmHeight);
+                }
             }
             // Inside the client area, and no two overlap.
             for (std::size_t i = 0; i < placed.size(); ++i) {
