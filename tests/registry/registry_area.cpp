@@ -19,13 +19,12 @@ std::string RandomHexName(int digits) {
 
 #ifdef _WIN32
 
-RegistryArea::RegistryArea() : path_("Software\\WindrakeTest\\" + RandomHexName(16)) {}
+// A key of its own right below Software: areas share no parent that one of
+// them could remove while another is creating its keys below it (which fails
+// with ERROR_KEY_DELETED).
+RegistryArea::RegistryArea() : path_("Software\\WindrakeTest-" + RandomHexName(16)) {}
 
-RegistryArea::~RegistryArea() {
-    RegDeleteTreeA(HKEY_CURRENT_USER, path_.c_str());
-    // Fails while another run still has its area there, which is fine.
-    RegDeleteKeyA(HKEY_CURRENT_USER, "Software\\WindrakeTest");
-}
+RegistryArea::~RegistryArea() { RegDeleteTreeA(HKEY_CURRENT_USER, path_.c_str()); }
 
 #elif defined(__EMSCRIPTEN__)
 

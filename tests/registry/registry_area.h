@@ -1,6 +1,6 @@
 #pragma once
-// A registry area of its own for each test: a fresh key below
-// HKEY_CURRENT_USER\Software\WindrakeTest, removed afterwards. Off Windows
+// A registry area of its own for each test: a fresh key
+// HKEY_CURRENT_USER\Software\WindrakeTest-<random>, removed afterwards. Off Windows
 // the whole store is a fresh one in a temporary config directory
 // (XDG_CONFIG_HOME), so a test never sees or touches the user's settings; in
 // WebAssembly under node it is the fake browser storage, emptied.
@@ -19,7 +19,7 @@ public:
     RegistryArea(const RegistryArea&) = delete;
     RegistryArea& operator=(const RegistryArea&) = delete;
 
-    // "Software\WindrakeTest\<random>", relative to HKEY_CURRENT_USER.
+    // "Software\WindrakeTest-<random>", relative to HKEY_CURRENT_USER.
     const std::string& Path() const { return path_; }
     // A path below the area: Path() + "\" + below.
     std::string Below(const std::string& below) const { return path_ + "\\" + below; }
