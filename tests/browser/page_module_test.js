@@ -22,7 +22,7 @@ function fakePage() {
     addItem: (list, row) => { page.lists[list].push(row.text); },
     selectedIndex: (list) => (list === 'lbMain' ? page.selection : -1),
     languageIndex: () => page.language,
-    setLanguageIndex: (index) => { page.language = index === 0 || index === 1 ? index : -1; },
+    setLanguageIndex: (index) => { page.language = index >= 0 && index < page.form.languages.length ? index : -1; },
     showMessage: (text, caption) => page.shown.push(['message', text, caption]),
     showErrorReport: (text, caption) => page.shown.push(['report', text, caption]),
     showAboutBox: (box) => page.shown.push(['about', box]),
@@ -34,6 +34,10 @@ function fakePage() {
     layerText: (index, field) => page.layers[index][field],
     clearLayers: () => { page.layers = []; },
     addLayer: (length, diameter) => page.layers.push([length, diameter]),
+    form: null,
+    build: (form) => { page.form = form; },
+    // The user's event of a control, by its name, as the page raises it.
+    event: (module, name) => module._windrake_control_event(page.form.controls.indexOf(name)),
   };
   return page;
 }
@@ -44,6 +48,21 @@ async function loaded() {
   module._windrake_form_create();
   return { page, module };
 }
+
+test('the page is built from the design and language tables before anything shows', async () => {
+  const { page, module } = await loaded();
+  assert.equal(page.form.caption, 'Windrake');
+  assert.equal(page.form.controls[0], 'lbCapacity');
+  assert.equal(page.form.defaultButton, 'btnCalculate');
+  assert.equal(page.form.cancelButton, 'btnClose');
+  assert.equal(page.form.okCaption, 'OK');
+  assert.deepEqual(page.form.languages, [{ item: 'English', lang: 'en' }, { item: 'Dansk', lang: 'da' }]);
+  // A number that is no control does nothing.
+  module._windrake_control_event(-1);
+  module._windrake_control_event(page.form.controls.length);
+  assert.deepEqual(page.lists.lbMain, []);
+  assert.deepEqual(page.shown, []);
+});
 
 test('creation shows the start values, the English captions and the window menu', async () => {
   const { page } = await loaded();
@@ -59,18 +78,18 @@ test('creation shows the start values, the English captions and the window menu'
 test('calculate, a row, and the language', async () => {
   const { page, module } = await loaded();
   page.texts.edDiameter = ' 0.33';
-  module._windrake_calculate();
+  page.event(module, 'btnCalculate');
   assert.equal(page.lists.lbMain.length, 30);
   assert.equal(page.lists.lbMain[0], '0.05\t4356');
   page.selection = 7;
-  module._windrake_main_click();
+  page.event(module, 'lbMain');
   assert.deepEqual(page.lists.lbDetail.slice(0, 2), ['0.35\t88', '0.36\t84']);
 
   page.language = 1;
-  module._windrake_language_change();
+  page.event(module, 'cbLanguage');
   assert.equal(page.texts.btnCalculate, '&Beregn');
   page.texts.edDiameter = '0,40';
-  module._windrake_calculate();
+  page.event(module, 'btnCalculate');
   assert.deepEqual(page.shown, [['message', 'Fejl i diameter eller kapacitet!', 'Windrake']]);
   assert.deepEqual(page.lists.lbMain, []);
 });
@@ -79,17 +98,17 @@ test('the layers on the spool, their message, and the panel in the language', as
   const { page, module } = await loaded();
   assert.equal(page.texts.layersCaption, 'Spool already holds');
   page.layers = [['50', '0.40']];
-  module._windrake_calculate();
+  page.event(module, 'btnCalculate');
   assert.equal(page.lists.lbMain[7], '0.40\t50');
   page.selection = 7;
-  module._windrake_main_click();
+  page.event(module, 'lbMain');
   assert.equal(page.lists.lbDetail[5], '0.40\t50');
 
   page.language = 1;
-  module._windrake_language_change();
+  page.event(module, 'cbLanguage');
   assert.equal(page.texts.btnAddLayer, 'Tilføj lag');
   page.layers.push(['80', '0.40']);
-  module._windrake_calculate();
+  page.event(module, 'btnCalculate');
   assert.deepEqual(page.shown,
     [['message', 'Lagene kræver 130 m af den angivne line, mere end spolen rummer', 'Windrake']]);
   assert.deepEqual(page.lists.lbMain, []);
@@ -102,7 +121,7 @@ test('texts cross the boundary as the characters the page shows', async () => {
   // single-byte texts cannot hold as "?".
   const text = page.text;
   page.text = (name) => (name === 'lbDiamCapa1' ? 'Ø € 中' : text(name));
-  module._windrake_language_change();
+  page.event(module, 'cbLanguage');
   assert.equal(page.texts.lbDiamCapa2, 'Ø € ?');
 
   module._windrake_system_command(100);
@@ -121,10 +140,10 @@ test('texts cross the boundary as the characters the page shows', async () => {
 test('an error leaving a handler goes to the error report, and the page goes on', async () => {
   const { page, module } = await loaded();
   page.texts.edDiameter = '1e4000';
-  module._windrake_calculate();
+  page.event(module, 'btnCalculate');
   assert.deepEqual(page.shown, [['report', 'Floating point overflow.', 'Windrake']]);
   page.texts.edDiameter = '0.40';
-  module._windrake_calculate();
+  page.event(module, 'btnCalculate');
   assert.equal(page.lists.lbMain[7], '0.40\t100');
   module._windrake_close();
   module._windrake_close();

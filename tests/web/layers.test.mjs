@@ -59,9 +59,9 @@ test('the tables show what still fits on top of the layers, and the plain table 
   assert.ok((await rows(tab, 'lbDetail')).includes('0.40\t50'));
 
   await enterLayers(tab, []);
-  assert.equal(await noteShown(tab), null);
   await tab.click('#btnCalculate');
   assert.deepEqual(await rows(tab, 'lbMain'), plain);
+  assert.equal(await noteShown(tab), null);
   await context.close();
 });
 

@@ -54,22 +54,31 @@ const states = [
 ];
 
 describe('the desktop width', () => {
-  // The designed places and sizes within the client area.
-  const design = {
-    edKapacitet: [152, 5, 89, 21], edDiameter: [152, 29, 89, 21], btnCalculate: [248, 5, 75, 25],
-    lbMain: [8, 80, 153, 153], lbDetail: [168, 80, 153, 153], cbLanguage: [72, 237, 249, 21],
-  };
-
+  // Every control of the client area where the design table places it: the
+  // build writes each place as custom properties of the control (a label
+  // has no width: it fits its caption).
   test('every control stands at its designed place and size', async () => {
     const { tab, context } = await freshPage({ width: 1024, height: 700 });
-    const placed = await tab.evaluate((ids) => {
-      const client = document.querySelector('.client').getBoundingClientRect();
-      return Object.fromEntries(ids.map((id) => {
-        const r = document.getElementById(id).getBoundingClientRect();
-        return [id, [r.left - client.left, r.top - client.top, r.width, r.height].map(Math.round)];
-      }));
-    }, Object.keys(design));
-    assert.deepEqual(placed, design);
+    const controls = await tab.evaluate(() => {
+      const client = document.querySelector('.client');
+      const origin = client.getBoundingClientRect();
+      return Array.from(client.querySelectorAll(':scope > :not(.column), .column > *'))
+        .map((element) => {
+          const style = getComputedStyle(element);
+          const designed = ['--left', '--top', '--width', '--height']
+            .map((name) => style.getPropertyValue(name).trim())
+            .map((value) => (value === '' ? null : Number(value)));
+          const r = element.getBoundingClientRect();
+          const placed = [r.left - origin.left, r.top - origin.top, r.width, r.height].map(Math.round);
+          return { id: element.id, designed, placed };
+        });
+    });
+    assert.equal(controls.length, 11);  // the window's twelve but Exit
+    for (const { id, designed, placed } of controls) {
+      assert.ok(designed[0] !== null, `${id} has no place`);
+      const expected = designed.map((value, i) => value ?? placed[i]);
+      assert.deepEqual(placed, expected, id);
+    }
     await context.close();
   });
 });
