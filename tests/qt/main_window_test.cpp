@@ -282,9 +282,10 @@ private slots:
         QCOMPARE(form_->lbMain->count(), 0);
         QCOMPARE(form_->lbDetail->count(), 0);
         QCOMPARE(form_->cbLanguage->currentIndex(), 0);
+        // Each language by its own name, English first and Danish second.
         QCOMPARE(form_->cbLanguage->itemText(0), QStringLiteral("English"));
         QCOMPARE(form_->cbLanguage->itemText(1), QStringLiteral("Dansk"));
-        QCOMPARE(form_->cbLanguage->count(), 2);
+        QCOMPARE(form_->cbLanguage->count(), static_cast<int>(windrake::kLanguages.size()));
         QVERIFY(!form_->cbLanguage->isEditable());
     }
 

@@ -223,7 +223,8 @@ TEST_F(Win32WindowTest, WindowAsDesigned) {
     EXPECT_EQ(12, placed);
     EXPECT_EQ(CBS_DROPDOWNLIST,
               GetWindowLongPtrA(form->cbLanguage, GWL_STYLE) & (CBS_DROPDOWN | CBS_DROPDOWNLIST));
-    EXPECT_EQ(2, SendMessageA(form->cbLanguage, CB_GETCOUNT, 0, 0));
+    EXPECT_EQ(static_cast<LRESULT>(windrake::kLanguages.size()),
+              SendMessageA(form->cbLanguage, CB_GETCOUNT, 0, 0));
     EXPECT_EQ(BS_DEFPUSHBUTTON, GetWindowLongPtrA(form->btnCalculate, GWL_STYLE) & 0x0F);
     EXPECT_TRUE(GetWindowLongPtrA(form->lbMain, GWL_STYLE) & LBS_USETABSTOPS);
 }
