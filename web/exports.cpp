@@ -12,9 +12,9 @@
 namespace {
 
 windrake::web::PageSession& Session() {
-    static windrake::web::PageControls controls;
-    static windrake::web::PageLayers layers;
-    static windrake::web::PageSession session(controls, windrake::web::ShowErrorReport, &layers);
+    static windrake::web::PageSession session(windrake::web::PageControls(),
+                                              windrake::web::ShowErrorReport,
+                                              &windrake::web::PageLayers());
     return session;
 }
 
@@ -29,7 +29,7 @@ EMSCRIPTEN_KEEPALIVE void windrake_form_create() {
                                                   caption != nullptr ? caption : "Error");
         return IDOK;
     });
-    windrake::web::PageControls::Build(Session().OfferedLanguages());
+    windrake::web::BuildPage(Session().OfferedLanguages());
     Session().FormCreate();
 }
 

@@ -66,33 +66,13 @@
 
 namespace windrake::web {
 
-// The controls of the page, reached through its `page` object.
-class PageControls final : public window::FormControls {
-public:
-    // page.build: what the page is made from.
-    static void Build(Languages languages);
+// The page's controls and its layer panel, reached through its `page`
+// object.
+window::FormControls& PageControls();
+window::LayerSource& PageLayers();
 
-    std::string Text(window::Control control) const override;
-    void SetText(window::Control control, std::string_view text) override;
-    void ClearItems(window::Control list) override;
-    void AddItem(window::Control list, const CapacityRow& row) override;
-    int SelectedIndex(window::Control list) const override;
-    int LanguageIndex() const override;
-    void SetLanguageIndex(int index) override;
-    void ShowMessage(std::string_view text, std::string_view caption) override;
-    void ShowAboutBox() override;
-    void Close() override;
-    void InsertWindowMenuSeparator(int position) override;
-    void InsertWindowMenuItem(int position, window::SystemCommand command,
-                              std::string_view text) override;
-};
-
-// The layer panel's rows, arbor first.
-class PageLayers final : public window::LayerSource {
-public:
-    std::vector<window::LayerTexts> Layers() const override;
-    void SetLayers(const std::vector<window::LayerTexts>& layers) override;
-};
+// page.build, once, before the window is created.
+void BuildPage(Languages languages);
 
 // page.showErrorReport.
 void ShowErrorReport(const std::string& text, const std::string& caption);

@@ -128,7 +128,72 @@ const char* Name(windrake::window::Control control) {
 
 namespace windrake::web {
 
-void PageControls::Build(Languages languages) {
+namespace {
+
+class Controls final : public window::FormControls {
+public:
+    std::string Text(window::Control control) const override {
+        return browser::TextFromJs(page_text(Name(control))).value_or("");
+    }
+    void SetText(window::Control control, std::string_view text) override {
+        page_set_text(Name(control), Js(text).c_str());
+    }
+    void ClearItems(window::Control list) override { page_clear_items(Name(list)); }
+    void AddItem(window::Control list, const CapacityRow& row) override {
+        page_add_item(Name(list), Js(RowText(row)).c_str(), Js(row.label).c_str(),
+                      FormatInteger(row.capacity).c_str(), static_cast<double>(row.capacity));
+    }
+    int SelectedIndex(window::Control list) const override { return page_selected_index(Name(list)); }
+    int LanguageIndex() const override { return page_language_index(); }
+    void SetLanguageIndex(int index) override { page_set_language_index(index); }
+    void ShowMessage(std::string_view text, std::string_view caption) override {
+        page_show_message("showMessage", Js(text).c_str(), Js(caption).c_str());
+    }
+    void ShowAboutBox() override {
+        page_show_about_box(Js(window::kAboutCaption).c_str(), Js(window::kAboutProductName).c_str(),
+                            Js(window::kAboutVersion).c_str(), Js(window::kAboutCopyright).c_str(),
+                            Js(window::kAboutAuthorCredit).c_str(),
+                            Js(window::kAboutComments).c_str(), Js(window::kAboutOkCaption).c_str());
+    }
+    void Close() override { page_close(); }
+    void InsertWindowMenuSeparator(int position) override { page_insert_separator(position); }
+    void InsertWindowMenuItem(int position, window::SystemCommand command,
+                              std::string_view text) override {
+        page_insert_item(position, static_cast<int>(command), Js(text).c_str());
+    }
+};
+
+class PanelLayers final : public window::LayerSource {
+public:
+    std::vector<window::LayerTexts> Layers() const override {
+        std::vector<window::LayerTexts> layers(static_cast<std::size_t>(std::max(page_layer_count(), 0)));
+        for (std::size_t i = 0; i < layers.size(); ++i) {
+            const int index = static_cast<int>(i);
+            layers[i] = {browser::TextFromJs(page_layer_text(index, 0)).value_or(""),
+                         browser::TextFromJs(page_layer_text(index, 1)).value_or("")};
+        }
+        return layers;
+    }
+    void SetLayers(const std::vector<window::LayerTexts>& layers) override {
+        page_clear_layers();
+        for (const window::LayerTexts& layer : layers)
+            page_add_layer(Js(layer.length).c_str(), Js(layer.diameter).c_str());
+    }
+};
+
+}  // namespace
+
+window::FormControls& PageControls() {
+    static Controls controls;
+    return controls;
+}
+
+window::LayerSource& PageLayers() {
+    static PanelLayers layers;
+    return layers;
+}
+
+void BuildPage(Languages languages) {
     page_build_start(Js(window::kMainForm.caption).c_str(), Name(window::kDefaultButton),
                      Name(window::kCancelButton), Js(kMessageBoxOk).c_str());
     for (std::size_t i = 0; i < window::kControlCount; ++i) page_build_control(Name(window::ControlAt(i)));
@@ -138,67 +203,8 @@ void PageControls::Build(Languages languages) {
     page_build();
 }
 
-std::string PageControls::Text(window::Control control) const {
-    return browser::TextFromJs(page_text(Name(control))).value_or("");
-}
-
-void PageControls::SetText(window::Control control, std::string_view text) {
-    page_set_text(Name(control), Js(text).c_str());
-}
-
-void PageControls::ClearItems(window::Control list) { page_clear_items(Name(list)); }
-
-void PageControls::AddItem(window::Control list, const CapacityRow& row) {
-    page_add_item(Name(list), Js(RowText(row)).c_str(), Js(row.label).c_str(),
-                  FormatInteger(row.capacity).c_str(), static_cast<double>(row.capacity));
-}
-
-int PageControls::SelectedIndex(window::Control list) const {
-    return page_selected_index(Name(list));
-}
-
-int PageControls::LanguageIndex() const { return page_language_index(); }
-
-void PageControls::SetLanguageIndex(int index) { page_set_language_index(index); }
-
-void PageControls::ShowMessage(std::string_view text, std::string_view caption) {
-    page_show_message("showMessage", Js(text).c_str(), Js(caption).c_str());
-}
-
-void PageControls::ShowAboutBox() {
-    page_show_about_box(Js(window::kAboutCaption).c_str(), Js(window::kAboutProductName).c_str(),
-                        Js(window::kAboutVersion).c_str(), Js(window::kAboutCopyright).c_str(),
-                        Js(window::kAboutAuthorCredit).c_str(), Js(window::kAboutComments).c_str(),
-                        Js(window::kAboutOkCaption).c_str());
-}
-
-void PageControls::Close() { page_close(); }
-
-void PageControls::InsertWindowMenuSeparator(int position) { page_insert_separator(position); }
-
-void PageControls::InsertWindowMenuItem(int position, window::SystemCommand command,
-                                        std::string_view text) {
-    page_insert_item(position, static_cast<int>(command), Js(text).c_str());
-}
-
 void ShowErrorReport(const std::string& text, const std::string& caption) {
     page_show_message("showErrorReport", Js(text).c_str(), Js(caption).c_str());
-}
-
-std::vector<window::LayerTexts> PageLayers::Layers() const {
-    std::vector<window::LayerTexts> layers(static_cast<std::size_t>(std::max(page_layer_count(), 0)));
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        const int index = static_cast<int>(i);
-        layers[i] = {browser::TextFromJs(page_layer_text(index, 0)).value_or(""),
-                     browser::TextFromJs(page_layer_text(index, 1)).value_or("")};
-    }
-    return layers;
-}
-
-void PageLayers::SetLayers(const std::vector<window::LayerTexts>& layers) {
-    page_clear_layers();
-    for (const window::LayerTexts& layer : layers)
-        page_add_layer(Js(layer.length).c_str(), Js(layer.diameter).c_str());
 }
 
 }  // namespace windrake::web
