@@ -1,0 +1,27 @@
+// What the page's scripts share. The page is one classic script per concern,
+// joined in a fixed order into page.js (scripts/assemble-web): classic
+// scripts, because a page opened from the disk cannot load modules. They
+// share nothing but this object; each script puts on it what the others use
+// and keeps everything else to itself.
+//
+//   byId(id)                the element with that id
+//   captions                every caption the module has given, by control
+//                           name, for whoever draws one again later
+//   handle(name, ...args)   calls the module's handler `_name`; nothing before
+//                           the module exists (start-up.js makes it)
+'use strict';
+
+const windrake = (() => {
+  let module = null;
+  return {
+    byId: (id) => document.getElementById(id),
+    captions: new Map(),
+    // The module reports its own errors.
+    handle(name, ...args) {
+      if (module) module[`_${name}`](...args);
+    },
+    moduleCreated(instance) {
+      module = instance;
+    },
+  };
+})();
