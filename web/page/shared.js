@@ -8,7 +8,8 @@
 //   captions                every caption the module has given, by control
 //                           name, for whoever draws one again later
 //   handle(name, ...args)   calls the module's handler `_name`; nothing before
-//                           the module exists (start-up.js makes it)
+//                           the module exists
+//   moduleCreated(module)   start-up.js's, once it has made the module
 'use strict';
 
 const windrake = (() => {
