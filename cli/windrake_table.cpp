@@ -29,7 +29,8 @@ constexpr int kExitOverfullSpool = 5;
 constexpr int kExitUsage = 64;
 
 constexpr const char* kUsage =
-    "Usage: windrake-table CAPACITY DIAMETER [--detail K] [--layer LENGTH:DIAMETER]...\n"
+    "Usage: windrake-table CAPACITY DIAMETER [--detail K]\n"
+    "                      [--layer LENGTH:DIAMETER]...\n"
     "       windrake-table --help | --version\n"
     "\n"
     "Prints how many whole metres of each line diameter fit on a spool that\n"

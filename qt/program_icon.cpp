@@ -3,8 +3,8 @@
 namespace windrake::qt {
 
 namespace {
-#include "qt/icons/windrake-16.xpm"
-#include "qt/icons/windrake-32.xpm"
+#include "icons/windrake-16.xpm"
+#include "icons/windrake-32.xpm"
 }  // namespace
 
 QPixmap LargeProgramIcon() { return QPixmap(windrake_32); }

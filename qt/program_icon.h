@@ -1,7 +1,7 @@
 #pragma once
 // The program icon: a fixed-spool reel, 32×32 in dark blue and 16×16 in cyan,
 // in the standard 16-colour palette with a transparent background. Compiled
-// in from the drawings in qt/icons, so no file has to be found at run time.
+// in from the drawings in icons/, so no file has to be found at run time.
 // Needs the application object.
 
 #include <QIcon>

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -197,6 +198,7 @@ TEST(CliUsage, WrongUsageExits64) {
     }
 }
 
+// The usage fits a terminal of 80 columns.
 TEST(CliUsage, HelpOnStdout) {
     for (const auto& args : {std::vector<std::string>{"--help"},
                              std::vector<std::string>{"100", "0.40", "--help"}}) {
@@ -204,6 +206,8 @@ TEST(CliUsage, HelpOnStdout) {
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_EQ(run.out.rfind("Usage: windrake-table", 0), 0u) << run.out;
         EXPECT_EQ(run.err, "");
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 80u) << line;
     }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/check-layers on a copy of the sources: it passes on the tree as it
 # is, and fails, naming the file and line, on each include planted against
-# the layers; an include downwards passes.
+# the layers (in a resource script, a file it names); an include downwards
+# passes.
 #
 #   check_layers_test.sh SOURCE_DIR
 set -uo pipefail
@@ -12,7 +13,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/windrake-layers.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 checker=$source_dir/scripts/check-layers
 
-for folder in calc settings window qt win32 web cli bench fuzz tools tests; do
+for folder in calc icons settings window qt win32 web cli bench fuzz tools tests; do
     cp -R "$source_dir/$folder" "$work/"
 done
 "$checker" "$work" >"$work.out" 2>&1 || fail "the tree itself fails: $(cat "$work.out")"
@@ -35,10 +36,17 @@ calc/planted.cpp|settings/win32_api.h|fails
 cli/planted.cpp|window/main_form_behaviour.h|passes
 calc/node_modules/planted.c|qt/main_form.h|passes
 calc/build/planted.h|qt/main_form.h|passes
-tests/planted.cpp|qt/main_form.h|passes"
+tests/planted.cpp|qt/main_form.h|passes
+icons/planted.h|calc/capacity.h|fails
+win32/planted.rc|qt/windrake.ico|fails
+win32/planted.rc|icons/windrake.ico|passes"
 while IFS='|' read -r file header expected; do
     mkdir -p "$(dirname "$work/$file")"
-    printf '// planted\n#include <vector>\n#include "%s"\n' "$header" >"$work/$file"
+    case $file in
+        *.rc) line='MAINICON ICON "%s"' ;;
+        *) line='#include "%s"' ;;
+    esac
+    printf "// planted\n#include <vector>\n$line\n" "$header" >"$work/$file"
     "$checker" "$work" >"$work.out" 2>&1
     status=$?
     case $expected in

@@ -1,7 +1,7 @@
 // Measurements of the browser edition (not a test): the size of every file
-// gzip-compressed, the time from the Enter key to the painted table by the
-// page's own performance measure "enter-to-table", and the two screenshots
-// for the README.
+// gzip-compressed and the whole against its budget, the time from the Enter
+// key to the painted table by the page's own performance measure
+// "enter-to-table", and the two screenshots for the README.
 //
 //   node measure.mjs [SCREENSHOT-FOLDER]
 import { readdirSync, readFileSync } from 'node:fs';
@@ -17,7 +17,10 @@ for (const file of readdirSync(siteDir).sort()) {
   total += packed;
   console.log(`${file}\t${body.length}\t${packed}`);
 }
-console.log(`edition, gzip -9: ${total} bytes (${(total / 1024).toFixed(1)} KiB)`);
+// The edition's budget: 80 KB compressed, taken as 80,000 bytes.
+const budget = 80000;
+console.log(`edition, gzip -9: ${total} bytes (${(total / 1024).toFixed(1)} KiB), ` +
+            `${total <= budget ? 'within' : 'OVER'} the budget of ${budget} bytes`);
 
 const server = await serveSite();
 const browser = await launchBrowser();

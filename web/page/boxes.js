@@ -1,0 +1,71 @@
+// The modal boxes: the message box (a message or an error report) and the
+// About box. One is shown at a time, the others wait their turn; the window
+// menu closes when one opens, and the focus goes back where it was when it
+// closes.
+//
+//   windrake.boxes.showMessage(text, caption, isError)
+//   windrake.boxes.showAbout(about)   about: the module's About texts
+//                                     (web/page_bridge.h)
+//   windrake.boxes.isOpen()
+'use strict';
+
+(() => {
+  const { byId } = windrake;
+  const waiting = [];
+  let open = null;
+
+  function show(dialog, fill, first) {
+    waiting.push({ dialog, fill, first });
+    if (!open) showNext();
+  }
+
+  function showNext() {
+    const next = waiting.shift();
+    if (!next) return;
+    windrake.windowMenu.close(false);
+    open = { dialog: next.dialog, focus: document.activeElement };
+    next.fill();
+    next.dialog.showModal();
+    next.first.focus();
+  }
+
+  function closed() {
+    const { focus } = open;
+    open = null;
+    if (focus && focus !== document.body && focus.isConnected) focus.focus();
+    showNext();
+  }
+
+  const messageBox = byId('messageBox');
+  const messageOk = byId('messageOk');
+  messageBox.addEventListener('close', closed);
+  messageOk.addEventListener('click', () => messageBox.close());
+
+  function showMessage(text, caption, isError) {
+    show(messageBox, () => {
+      messageBox.classList.toggle('error', isError);
+      messageBox.setAttribute('role', isError ? 'alertdialog' : 'dialog');
+      byId('messageCaption').textContent = caption;
+      byId('messageText').textContent = text;
+    }, messageOk);
+  }
+
+  const aboutBox = byId('AboutBox');
+  const aboutOk = byId('OKButton');
+  aboutBox.addEventListener('close', closed);
+  aboutOk.addEventListener('click', () => aboutBox.close());
+
+  function showAbout(about) {
+    show(aboutBox, () => {
+      byId('aboutCaption').textContent = about.caption;
+      byId('ProductName').textContent = about.productName;
+      byId('Version').textContent = about.version;
+      byId('Copyright').textContent = about.copyright;
+      byId('Label1').textContent = about.authorCredit;
+      byId('Comments').textContent = about.comments;
+      windrake.accessKeys.show(aboutOk, about.okCaption);
+    }, aboutOk);
+  }
+
+  windrake.boxes = { showMessage, showAbout, isOpen: () => open !== null };
+})();

@@ -1,0 +1,67 @@
+// The `page` object the module calls (its methods and their arguments:
+// web/page_bridge.h), each carried out by the script of its concern. This
+// file holds no caption, message, parse rule or stored default: every text
+// the user reads comes from the module.
+//
+//   windrake.page
+'use strict';
+
+(() => {
+  const { byId, captions, lists, boxes, windowMenu, layers } = windrake;
+  const edits = new Map([['edKapacitet', byId('edKapacitet')], ['edDiameter', byId('edDiameter')]]);
+  const language = byId('cbLanguage');
+
+  windrake.page = {
+    build(form) {
+      windrake.form = form;
+      byId('caption').textContent = form.caption;
+      byId('messageOk').textContent = form.okCaption;
+      language.replaceChildren(...form.languages.map(({ item, lang }) => {
+        const option = document.createElement('option');
+        option.textContent = item;
+        option.lang = lang;
+        return option;
+      }));
+      language.selectedIndex = -1;
+    },
+    text(name) {
+      const edit = edits.get(name);
+      return edit ? edit.value : (captions.get(name) ?? '');
+    },
+    setText(name, text) {
+      const edit = edits.get(name);
+      if (edit) {
+        edit.value = text;
+        return;
+      }
+      // Kept also for a control the page has none of (btnClose: a browser
+      // closes its tabs itself) or draws anew (the chart's axes).
+      captions.set(name, text);
+      if (name.startsWith('chart')) {
+        windrake.chart.draw();
+      } else if (!layers.showCaption(name, text)) {
+        const element = byId(name);
+        if (element) windrake.accessKeys.show(element, text);
+      }
+    },
+    clearItems(list) { lists[list].clear(); },
+    addItem(list, row) { lists[list].add(row); },
+    selectedIndex(list) { return lists[list].selected; },
+    languageIndex() { return language.selectedIndex; },
+    setLanguageIndex(index) {
+      language.selectedIndex = index >= 0 && index < language.options.length ? index : -1;
+      windrake.showLanguage();
+    },
+    showMessage(text, caption) { boxes.showMessage(text, caption, false); },
+    showErrorReport(text, caption) { boxes.showMessage(text, caption, true); },
+    showAboutBox(about) { boxes.showAbout(about); },
+    // A browser closes its tabs itself; a page cannot end its window.
+    close() {},
+    insertWindowMenuSeparator(position) { windowMenu.insert(position, { separator: true }); },
+    insertWindowMenuItem(position, command, text) { windowMenu.insert(position, { command, text }); },
+    layerCount() { return layers.count(); },
+    layerText(index, field) { return layers.text(index, field); },
+    clearLayers() { layers.clear(); },
+    addLayer(length, diameter) { layers.add(length, diameter); },
+  };
+})();

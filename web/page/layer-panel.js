@@ -1,0 +1,81 @@
+// The "Spool already holds" panel: the layers already on the spool, a row
+// of two edits a layer (length, diameter), arbor first. The page only holds
+// the rows; the module reads their texts at each Calculate and selection, as
+// it reads the window's own edits. Enter in a layer's edit presses
+// Calculate. Each row's edits and remove button are named by the captions
+// and the row's number. The note above the lists shows while the module
+// gives it a text: while the tables are built on layers.
+//
+//   windrake.layers.count(), .text(index, field)   field 0 length, 1 diameter
+//   windrake.layers.clear(), .add(length, diameter)
+//   windrake.layers.showCaption(name, text) -> boolean
+//       the panel's own captions (layersCaption, layerLengthCaption,
+//       layerDiameterCaption, btnAddLayer, layersNote, btnRemoveLayer):
+//       false for any other name, which is not the panel's
+'use strict';
+
+(() => {
+  const { byId, captions } = windrake;
+  const rows = byId('layerRows');
+  const note = byId('layersNote');
+  const addButton = byId('btnAddLayer');
+  const ownCaptions = new Set(['layersCaption', 'layerLengthCaption', 'layerDiameterCaption', 'btnAddLayer',
+    'layersNote']);
+  let serial = 0;
+
+  function changed() {
+    Array.from(rows.children).forEach((row, i) => {
+      row.querySelector('.layer-number').textContent = `${i + 1}`;
+    });
+  }
+
+  function add(length, diameter) {
+    const id = `layer${++serial}`;
+    const row = byId('layerRow').content.firstElementChild.cloneNode(true);
+    const [number, lengthEdit, diameterEdit, remove] = row.children;
+    number.id = id;
+    lengthEdit.value = length;
+    lengthEdit.setAttribute('aria-labelledby', `layerLengthCaption ${id}`);
+    diameterEdit.value = diameter;
+    diameterEdit.setAttribute('aria-labelledby', `layerDiameterCaption ${id}`);
+    remove.id = `${id}Remove`;
+    remove.textContent = captions.get('btnRemoveLayer') ?? '';
+    remove.setAttribute('aria-labelledby', `${remove.id} ${id}`);
+    remove.addEventListener('click', () => {
+      const next = row.nextElementSibling ?? row.previousElementSibling;
+      row.remove();
+      changed();
+      (next ? next.querySelector('.remove-layer') : addButton).focus();
+    });
+    rows.append(row);
+    changed();
+    return row;
+  }
+
+  function clear() {
+    rows.replaceChildren();
+    changed();
+  }
+
+  function text(index, field) {
+    const edit = rows.children[index]?.querySelectorAll('input')[field];
+    return edit ? edit.value : '';
+  }
+
+  function showCaption(name, caption) {
+    if (ownCaptions.has(name)) {
+      byId(name).textContent = caption;
+      note.hidden = !note.textContent;
+    } else if (name === 'btnRemoveLayer') {
+      for (const button of rows.querySelectorAll('.remove-layer')) button.textContent = caption;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  addButton.addEventListener('click', () => add('', '').querySelector('input').focus());
+  windrake.enterPressesDefault(rows, (target) => target.closest('input'));
+
+  windrake.layers = { count: () => rows.children.length, text, clear, add, showCaption };
+})();

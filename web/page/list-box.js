@@ -1,0 +1,110 @@
+// The window's two list boxes, lbMain and lbDetail, as ARIA list boxes: rows
+// selected by a click or by the arrow, Page, Home and End keys. A selection
+// by the user in lbMain is the module's main-list click.
+//
+//   windrake.lists.lbMain, windrake.lists.lbDetail, each:
+//     clear(), add(row)     row as the module gives it: { text, label,
+//                           capacity, value }; the list shows its text
+//     items                 the rows' data, in order
+//     selected              the selected row's index, -1 for none
+//     onChange              set by whoever draws the rows otherwise; called
+//                           once per task after rows or selection changed
+'use strict';
+
+(() => {
+  class ListBox {
+    constructor(element, onSelect) {
+      this.element = element;
+      this.onSelect = onSelect;
+      this.items = [];
+      this.selected = -1;
+      this.onChange = null;
+      this.changePending = false;
+      element.addEventListener('click', (event) => {
+        const row = event.target.closest('[role="option"]');
+        if (row && row.parentElement === element) this.select(this.rows().indexOf(row), true, true);
+      });
+      element.addEventListener('keydown', (event) => this.key(event));
+    }
+
+    rows() {
+      return Array.from(this.element.children);
+    }
+
+    clear() {
+      this.element.replaceChildren();
+      this.items = [];
+      this.selected = -1;
+      this.element.removeAttribute('aria-activedescendant');
+      this.changed();
+    }
+
+    changed() {
+      if (!this.onChange || this.changePending) return;
+      this.changePending = true;
+      queueMicrotask(() => {
+        this.changePending = false;
+        this.onChange();
+      });
+    }
+
+    add(item) {
+      const row = document.createElement('div');
+      row.setAttribute('role', 'option');
+      row.setAttribute('aria-selected', 'false');
+      row.id = `${this.element.id}-${this.items.length}`;
+      row.textContent = item.text;
+      this.element.append(row);
+      this.items.push(item);
+      this.changed();
+    }
+
+    // A click on a row raises the event even on the row already selected; a
+    // key raises it only when the selection moves.
+    select(index, byUser, always) {
+      const rows = this.rows();
+      if (index < 0 || index >= rows.length) return;
+      const moved = index !== this.selected;
+      if (this.selected >= 0 && rows[this.selected]) {
+        rows[this.selected].setAttribute('aria-selected', 'false');
+        rows[this.selected].classList.remove('active');
+      }
+      this.selected = index;
+      rows[index].setAttribute('aria-selected', 'true');
+      rows[index].classList.add('active');
+      this.element.setAttribute('aria-activedescendant', rows[index].id);
+      rows[index].scrollIntoView({ block: 'nearest' });
+      this.changed();
+      if (byUser && (moved || always)) this.onSelect();
+    }
+
+    pageRows() {
+      const first = this.element.firstElementChild;
+      if (!first) return 1;
+      return Math.max(1, Math.floor(this.element.clientHeight / first.offsetHeight) - 1);
+    }
+
+    key(event) {
+      const count = this.element.children.length;
+      if (count === 0 || event.altKey || event.ctrlKey || event.metaKey) return;
+      const at = this.selected;
+      const to = {
+        ArrowDown: at < 0 ? 0 : at + 1,
+        ArrowUp: at < 0 ? 0 : at - 1,
+        PageDown: at < 0 ? 0 : at + this.pageRows(),
+        PageUp: at < 0 ? 0 : at - this.pageRows(),
+        Home: 0,
+        End: count - 1,
+      }[event.key];
+      if (to === undefined) return;
+      event.preventDefault();
+      this.select(Math.min(count - 1, Math.max(0, to)), true, false);
+    }
+  }
+
+  const { byId } = windrake;
+  windrake.lists = {
+    lbMain: new ListBox(byId('lbMain'), () => windrake.controlEvent('lbMain')),
+    lbDetail: new ListBox(byId('lbDetail'), () => windrake.controlEvent('lbDetail')),
+  };
+})();

@@ -1,0 +1,38 @@
+// What the page's scripts share. The page is one classic script per concern,
+// joined in a fixed order into page.js (scripts/assemble-web): classic
+// scripts, because a page opened from the disk cannot load modules. They
+// share nothing but this object; each script puts on it what the others use
+// and keeps everything else to itself.
+//
+//   byId(id)                the element with that id
+//   captions                every caption the module has given, by control
+//                           name, for whoever draws one again later
+//   handle(name, ...args)   calls the module's handler `_name`; nothing before
+//                           the module exists
+//   moduleCreated(module)   start-up.js's, once it has made the module
+//   form                    what the module built the page from (page.build):
+//                           every control's name in the design table's order,
+//                           the default button, the languages; null before
+//   controlEvent(name)      the user's event of a control (a button's click,
+//                           a row selected, a language chosen) to the module,
+//                           by the control's number
+'use strict';
+
+const windrake = (() => {
+  let module = null;
+  return {
+    byId: (id) => document.getElementById(id),
+    captions: new Map(),
+    // The module reports its own errors.
+    handle(name, ...args) {
+      if (module) module[`_${name}`](...args);
+    },
+    moduleCreated(instance) {
+      module = instance;
+    },
+    form: null,
+    controlEvent(name) {
+      if (this.form) this.handle('windrake_control_event', this.form.controls.indexOf(name));
+    },
+  };
+})();

@@ -1,0 +1,63 @@
+// The window's own events, each passed to the module as the event of its
+// control: a click of a button of the window (Calculate, by click, by its
+// access key or by Enter), a choice in the language drop-down, and the
+// close. Enter in an edit, a list or the drop-down presses the window's
+// default button; on a button it presses that button. A page is closed (or
+// thrown away while hidden, on a phone) without asking: both routes are the
+// module's close, and a page shown again goes on.
+//
+//   windrake.enterPressesDefault(container, accepts)
+//       Enter on an element of container that accepts(element) presses the
+//       default button too (the layer panel's edits)
+//   windrake.showLanguage()
+//       the page's texts say they are in the language the drop-down shows
+'use strict';
+
+(() => {
+  const { byId, handle, timing } = windrake;
+  const language = byId('cbLanguage');
+
+  function pressDefaultButton() {
+    if (windrake.form) byId(windrake.form.defaultButton)?.click();
+  }
+
+  function enterPressesDefault(container, accepts) {
+    container.addEventListener('keydown', (event) => {
+      if (event.key !== 'Enter' || event.altKey || event.ctrlKey || event.metaKey) return;
+      if (!accepts(event.target)) return;
+      event.preventDefault();
+      if (event.repeat) return;
+      timing.markInput(event);
+      pressDefaultButton();
+    });
+  }
+
+  enterPressesDefault(byId('Form1'), (target) => !target.closest('button, .menu'));
+
+  for (const button of byId('Form1').querySelectorAll('.client button[id]')) {
+    button.addEventListener('click', () => {
+      windrake.controlEvent(button.id);
+      if (button.id === windrake.form?.defaultButton) timing.markTablePainted();
+    });
+  }
+
+  // Nothing selected reads as the first language, as the captions do.
+  function showLanguage() {
+    const languages = windrake.form?.languages ?? [];
+    const shown = languages[language.selectedIndex] ?? languages[0];
+    if (shown) document.documentElement.lang = shown.lang;
+  }
+
+  language.addEventListener('change', () => {
+    showLanguage();
+    windrake.controlEvent('cbLanguage');
+  });
+
+  window.addEventListener('pagehide', () => handle('windrake_close'));
+  document.addEventListener('visibilitychange', () => {
+    if (document.visibilityState === 'hidden') handle('windrake_close');
+  });
+
+  windrake.enterPressesDefault = enterPressesDefault;
+  windrake.showLanguage = showLanguage;
+})();
