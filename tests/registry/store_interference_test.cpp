@@ -4,8 +4,10 @@
 // and a store far beyond the size limit. No save that reports success loses
 // its value, and no file but the store's own is ever written.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -304,6 +306,57 @@ TEST(StoreLock, ASaveWhoseLockFileWasRemovedKeepsTheOtherSavesValue) {
     }
     EXPECT_EQ(0, otherExit) << "the other save failed, though nothing held its lock for long";
     EXPECT_TRUE(std::filesystem::exists(lock));
+}
+
+// While a save holds the lock, another save takes the lock over as a save
+// that started just after the lock file was removed would: it makes a new
+// lock file, locks it, reads the store and prepares its version from it. The
+// first save must start over and wait for that lock, so that it builds on the
+// other's version instead of being written over by it.
+TEST(StoreLock, ASaveWhoseLockFileWasReplacedWaitsForTheNewHolder) {
+    RegistryArea area;
+    ASSERT_EQ(ERROR_SUCCESS, SetText("Software\\Good", "Kept", "yes"));
+    const std::string store = StoreFile(area);
+    const std::string lock = store + ".lock";
+    const auto storeInode = [&store] {
+        struct stat info {};
+        return ::stat(store.c_str(), &info) == 0 ? info.st_ino : ino_t{0};
+    };
+    std::thread other;
+    LONG status = ERROR_WRITE_FAULT;
+    bool seamCalled = false;
+    {
+        const SeamOnce seam([&] {
+            std::filesystem::remove(lock);
+            const int held = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+            if (held < 0 || ::flock(held, LOCK_EX) != 0) return;
+            const std::string prepared = store + ".other";
+            WriteFile(prepared, ReadFile(store) +
+                                    "\r\n[HKEY_CURRENT_USER\\Software\\Other]\r\n"
+                                    "\"Value\"=\"other\"\r\n");
+            const ino_t read = storeInode();
+            // The other save renames once this one has either replaced the
+            // store (the fault) or had time to go back to the lock.
+            other = std::thread([=] {
+                const auto deadline =
+                    std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+                while (storeInode() == read && std::chrono::steady_clock::now() < deadline) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                }
+                std::filesystem::rename(prepared, store);
+                ::close(held);
+            });
+        });
+        status = SetText("Software\\Mine", "Value", "mine");
+        seamCalled = seam.Called();
+    }
+    if (other.joinable()) other.join();
+    ASSERT_TRUE(seamCalled);
+
+    EXPECT_EQ(ERROR_SUCCESS, status);
+    const std::string text = ReadFile(store);
+    EXPECT_TRUE(Holds(text, "Value", "mine")) << text;
+    EXPECT_TRUE(Holds(text, "Value", "other")) << text;
 }
 
 // Two config folders whose stores link to one file: a save through the

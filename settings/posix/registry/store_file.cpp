@@ -72,7 +72,10 @@ LONG LockStore(int fd, Deadline deadline) {
 }
 
 // Whether `name` in the directory is still the file open as `fd`: a lock
-// file removed or replaced meanwhile no longer guards what its name guards.
+// file removed or replaced meanwhile no longer guards what its name guards,
+// since the next save locks the new file without waiting. What no check can
+// close: a lock file removed after a save's last check and before its rename
+// lets another save read the store that is about to be replaced.
 bool StillNamed(int directory, const std::string& name, int fd) {
     struct stat named {};
     struct stat open {};
