@@ -86,6 +86,9 @@ int ResolvePath(const std::string& path, ResolvedPath& resolved) {
         struct stat info {};
         const bool exists =
             ::fstatat(folder.Get(), name.text.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+        // Only the last name may be missing (a file not made yet). A folder
+        // missing on the way leads nowhere, before any question of who could
+        // change the folder it is missing from.
         if (!exists && (errno != ENOENT || !last)) return errno;
         if (followedLink && OthersCanChange(folderInfo, exists ? &info : nullptr)) {
             resolved.changeableByOthers = where;

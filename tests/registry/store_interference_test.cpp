@@ -223,6 +223,28 @@ TEST(StoreLinks, AreNotWrittenThroughIntoAFolderOthersCanChange) {
     }
 }
 
+// The store links into shared/ through a folder that is missing there. The
+// path leads nowhere, as it would in a folder only we may write: the save
+// finds no store, and that is nothing to report.
+TEST(StoreLinks, AFolderMissingBeyondALinkIsNotFoundWhoeverCanChangeItsParent) {
+    for (const mode_t folderMode : {mode_t{0777}, mode_t{0755}}) {
+        RegistryArea area;
+        const std::string shared = area.ConfigDirectory() + "/shared";
+        std::filesystem::create_directories(StoreDirectory(area));
+        std::filesystem::create_directories(shared);
+        ASSERT_EQ(0, ::chmod(shared.c_str(), folderMode));
+        std::filesystem::create_symlink(shared + "/gone/user.reg", StoreFile(area));
+
+        const ChildRun run = RunInChild(
+            [] { return static_cast<int>(SetText("Software\\New", "Value", "written")); });
+
+        EXPECT_EQ(ERROR_FILE_NOT_FOUND, run.exitCode) << std::oct << folderMode;
+        EXPECT_EQ("", run.stderrText) << std::oct << folderMode;
+        EXPECT_FALSE(std::filesystem::exists(shared + "/gone")) << std::oct << folderMode;
+        ::chmod(shared.c_str(), 0755);
+    }
+}
+
 // --- A name swapped between the read and the write ----------------------------
 
 // The store links to dotfiles/user.reg. Between the save's read of it and its
