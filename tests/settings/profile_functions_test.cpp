@@ -145,7 +145,8 @@ TEST(ProfileRead, MissingFileGivesDefaultAndCreatesNothing) {
 
 TEST(ProfileRead, ListsSectionsAndKeysWhenNameIsNull) {
     ProfileDir dir;
-    dir.Put("a.ini", "[One]\nx=1\ny=2\n[Two]\nz=3\n");
+    // Comments, blank lines and lines without "=" name no key.
+    dir.Put("a.ini", "[One]\n; the first\n\nx=1\nno key here\ny=2\n[Two]\nz=3\n");
     const std::string file = dir.File("a.ini");
     std::vector<char> buffer(64, '#');
 
