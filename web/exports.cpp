@@ -3,7 +3,7 @@
 
 #include <emscripten.h>
 
-#include "settings/standin/message_box.h"
+#include "platform/standin/message_box.h"
 #include "web/page_bridge.h"
 #include "web/page_session.h"
 

@@ -5,7 +5,7 @@
 // carries out what the window's behaviour asks, and then calls the exported
 // functions below on each event. Every text crosses as a JavaScript string;
 // the module converts it to and from the single-byte texts of the behaviour
-// (settings/browser/windows_1252.h). The page holds no caption, message,
+// (platform/browser/windows_1252.h). The page holds no caption, message,
 // parse rule or default of its own: all of them come from here.
 //
 // What the module calls, as methods of `page` (control names as on the

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "settings/browser/js_text.h"
+#include "platform/browser/js_text.h"
 #include "web/page_bridge.h"
 #include "window/about_texts.h"
 #include "window/language_table.h"
