@@ -10,8 +10,8 @@
 #include <string>
 
 #include "benchmarks.h"
-#include "settings/standin/registry/reg_file_format.h"
-#include "settings/win32_api.h"
+#include "platform/standin/registry/reg_file_format.h"
+#include "platform/win32_api.h"
 #include "store_text.h"
 
 namespace windrake::bench {

@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "calc/extended.h"
+#include "platform/standin/registry/reg_file_format.h"
 #include "settings/IniMgr.h"
-#include "settings/standin/registry/reg_file_format.h"
-#include "window/persisted_parameters.h"
 #include "store_text.h"
+#include "window/persisted_parameters.h"
 
 namespace {
 

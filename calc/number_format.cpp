@@ -195,9 +195,10 @@ std::string FormatFixed(Extended v, std::int32_t decimals) {
     const Extended kTwoTo120 = 0x1p120;
     if (magnitude >= kTwoTo120) return ScientificForm(v, 2, 0);
 
-    // digits[0] is a spare place for a carry out of the integer part; the
-    // integer digits follow, then at least d + 1 decimals.
-    char digits[1 + 38 + kMaxDecimals + 1];
+    // The integer digits, then the decimals. Whatever is not answered on a
+    // shorter path needs more digits than the value has: the rest are zeros,
+    // and no digit is left over to round at.
+    char digits[38 + kMaxDecimals];
     std::size_t integerDigits = 0;
     std::size_t available = 0;  // integer digits and decimals filled in
     if (magnitude < 10) {
@@ -209,7 +210,7 @@ std::string FormatFixed(Extended v, std::int32_t decimals) {
             return FixedFromInteger(Negative(v), n, static_cast<int>(available),
                                     static_cast<int>(integerDigits), static_cast<int>(d));
         }
-        decimal::WriteDigits(n, digits + 1, static_cast<int>(available));
+        decimal::WriteDigits(n, digits, static_cast<int>(available));
     } else {
         const decimal::IntegerExpansion expanded = decimal::ExpandToInteger(magnitude);
         integerDigits = static_cast<std::size_t>(expanded.exponent) + 1;
@@ -218,17 +219,9 @@ std::string FormatFixed(Extended v, std::int32_t decimals) {
             return FixedFromInteger(Negative(v), expanded.n, expanded.count,
                                     static_cast<int>(integerDigits), static_cast<int>(d));
         }
-        decimal::WriteDigits(expanded.n, digits + 1, expanded.count);
+        decimal::WriteDigits(expanded.n, digits, expanded.count);
     }
-    const std::size_t needed = integerDigits + d + 1;
-    if (available < needed) std::memset(digits + 1 + available, '0', needed - available);
-
-    std::size_t first = 1;
-    const std::size_t last = integerDigits + d;  // index of the last kept digit
-    if (digits[last + 1] >= '5' && IncrementDigits(digits + 1, last - 1)) {
-        digits[0] = '1';
-        first = 0;
-    }
+    std::memset(digits + available, '0', integerDigits + d - available);
 
     // Integer part, point and decimals go into one buffer and from there into
     // the result. The copies have fixed sizes where they can, so they need
@@ -237,11 +230,11 @@ std::string FormatFixed(Extended v, std::int32_t decimals) {
     char text[1 + 40 + 1 + kMaxDecimals + 32];
     char* out = text;
     if (Negative(v)) *out++ = '-';
-    std::memcpy(out, digits + first, 40);
-    out += integerDigits + 1 - first;
+    std::memcpy(out, digits, 40);
+    out += integerDigits;
     if (d > 0) {
         *out++ = '.';
-        const char* const decimalDigits = digits + 1 + integerDigits;
+        const char* const decimalDigits = digits + integerDigits;
         if (d <= 32) {
             std::memcpy(out, decimalDigits, 32);
         } else {

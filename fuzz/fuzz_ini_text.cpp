@@ -16,8 +16,8 @@
 
 #include "calc/text_characters.h"
 #include "fuzz_support.h"
-#include "settings/standin/ansi_case.h"
-#include "settings/posix/profile/profile_text.h"
+#include "platform/linux/profile/profile_text.h"
+#include "platform/standin/ansi_case.h"
 
 namespace windrake::fuzz {
 namespace {

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "settings/standin/registry/reg_file_format.h"
+#include "platform/standin/registry/reg_file_format.h"
 
 namespace windrake::fuzz {
 namespace {

@@ -7,7 +7,7 @@
 #include "qt/ansi_text.h"
 #include "settings/program_halt.h"
 #ifndef _WIN32
-#include "settings/standin/message_box.h"
+#include "platform/standin/message_box.h"
 #endif
 
 namespace windrake::qt {

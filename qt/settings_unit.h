@@ -3,7 +3,7 @@
 // become the toolkit's own, and when it has to end the program it has the
 // windows taken off the screen first.
 
-#include "settings/win32_api.h"
+#include "platform/win32_api.h"
 
 namespace windrake::qt {
 

@@ -4,12 +4,12 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/win32_api.h"
 #include "settings/program_halt.h"
 #include "settings/registry_storage.h"
 #include "settings/setting_errors.h"
 #include "settings/setting_text.h"
 #include "settings/setting_transfer.h"
-#include "settings/win32_api.h"
 
 namespace windrake::IniMgr {
 

@@ -3,7 +3,7 @@
 // error thrown half-way included. Header only; the settings unit's registry
 // storage and the tests that look into the registry share it.
 
-#include "settings/win32_api.h"
+#include "platform/win32_api.h"
 
 namespace windrake {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/win32_api.h"
 #include "settings/IniMgr.h"
-#include "settings/win32_api.h"
 
 namespace windrake::IniMgr {
 

@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/win32_api.h"
 #include "settings/IniMgr.h"
-#include "settings/win32_api.h"
 
 namespace windrake::IniMgr {
 

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "settings/standin/message_box.h"
+#include "platform/standin/message_box.h"
 #include "web/page_bridge.h"
 #include "web/page_session.h"
 

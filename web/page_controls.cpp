@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calc/number_text.h"
-#include "settings/browser/js_text.h"
+#include "platform/browser/js_text.h"
 #include "web/page_bridge.h"
 #include "window/about_texts.h"
 #include "window/form_design.h"

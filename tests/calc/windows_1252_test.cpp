@@ -6,7 +6,11 @@
 
 #include <string>
 
+<<<<<<<< HEAD:tests/calc/windows_1252_test.cpp
 #include "calc/windows_1252.h"
+========
+#include "platform/browser/windows_1252.h"
+>>>>>>>> platform:tests/platform/browser/windows_1252_test.cpp
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/platform/child_process.h"
 #include "tests/start_up_table.h"
+#include "tests/support/child_process.h"
 #include "windrake/version.h"
 
 namespace {

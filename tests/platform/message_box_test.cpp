@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <thread>
 
-#include "settings/win32_api.h"
-#include "tests/platform/message_box_watch.h"
-#include "tests/platform/running_under_wine.h"
+#include "platform/win32_api.h"
+#include "tests/support/message_box_watch.h"
+#include "tests/support/running_under_wine.h"
 
 namespace windrake::testing {
 namespace {

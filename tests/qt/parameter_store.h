@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "settings/win32_api.h"
+#include "platform/win32_api.h"
 
 namespace windrake::qt::testing {
 

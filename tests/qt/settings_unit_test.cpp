@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "modal_boxes.h"
-#include "settings/win32_api.h"
+#include "platform/win32_api.h"
 #include "qt/settings_unit.h"
 #include "ui_test_main.h"
 

@@ -9,7 +9,7 @@
 #include <cstdlib>
 
 #include "calc/extended.h"
-#include "tests/platform/environment_override.h"
+#include "tests/support/environment_override.h"
 #include "qt/windrake_application.h"
 
 #define WINDRAKE_UI_TEST_MAIN(TestClass)                                       \

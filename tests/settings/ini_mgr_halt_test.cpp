@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/standin/message_box.h"
 #include "settings/IniMgr.h"
-#include "settings/standin/message_box.h"
 #include "settings/program_halt.h"
 
 namespace {

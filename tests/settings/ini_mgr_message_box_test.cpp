@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/registry/registry_area.h"
 #include "settings/IniMgr.h"
-#include "tests/platform/message_box_watch.h"
+#include "tests/support/message_box_watch.h"
+#include "tests/support/registry_area.h"
 
 namespace {
 

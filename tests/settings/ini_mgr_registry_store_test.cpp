@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "tests/registry/registry_area.h"
+#include "platform/standin/message_box.h"
+#include "platform/win32_api.h"
 #include "settings/IniMgr.h"
-#include "settings/win32_api.h"
-#include "settings/standin/message_box.h"
+#include "tests/support/registry_area.h"
 
 namespace {
 

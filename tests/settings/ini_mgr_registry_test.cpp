@@ -9,10 +9,10 @@
 #include <string>
 
 #include "calc/number_text.h"
-#include "tests/registry/registry_area.h"
+#include "platform/win32_api.h"
 #include "settings/IniMgr.h"
-#include "settings/win32_api.h"
 #include "settings/registry_storage.h"
+#include "tests/support/registry_area.h"
 
 namespace {
 

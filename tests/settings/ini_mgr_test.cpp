@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "profile_dir.h"
+#include "platform/win32_api.h"
 #include "settings/IniMgr.h"
-#include "settings/win32_api.h"
 #include "settings/setting_errors.h"
 #include "settings/setting_text.h"
 #include "settings/setting_transfer.h"
+#include "tests/support/profile_dir.h"
 
 namespace {
 

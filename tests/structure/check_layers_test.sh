@@ -13,7 +13,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/windrake-layers.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 checker=$source_dir/scripts/check-layers
 
-for folder in calc icons settings window qt win32 web cli bench fuzz tools tests; do
+for folder in calc icons languages platform settings window qt win32 web cli bench fuzz tools tests; do
     cp -R "$source_dir/$folder" "$work/"
 done
 "$checker" "$work" >"$work.out" 2>&1 || fail "the tree itself fails: $(cat "$work.out")"
@@ -21,18 +21,20 @@ done
 # file planted | the include it holds | "fails" or "passes"
 cases="calc/planted.h|settings/IniMgr.h|fails
 settings/planted.cpp|window/main_form_behaviour.h|fails
-settings/planted.cpp|settings/posix/posix_file.h|fails
-settings/posix/planted.cpp|settings/IniMgr.h|fails
-settings/posix/planted.cpp|settings/win32_api.h|passes
-settings/posix/planted.cpp|settings/standin/registry/store.h|passes
-settings/browser/planted.cpp|settings/posix/posix_file.h|fails
-settings/standin/planted.cpp|settings/posix/posix_file.h|fails
-settings/planted.cpp|settings/browser/local_storage.h|fails
+settings/planted.cpp|platform/linux/posix_file.h|fails
+settings/planted.cpp|platform/win32_api.h|passes
+platform/planted.h|platform/standin/storage_platform.h|fails
+platform/linux/planted.cpp|settings/IniMgr.h|fails
+platform/linux/planted.cpp|platform/win32_api.h|passes
+platform/linux/planted.cpp|platform/standin/storage_platform.h|passes
+platform/browser/planted.cpp|platform/linux/posix_file.h|fails
+platform/standin/planted.cpp|platform/linux/posix_file.h|fails
+settings/planted.cpp|platform/browser/local_storage.h|fails
 window/planted.cpp|qt/main_form.h|fails
 qt/planted.cpp|win32/main_form.h|fails
 win32/planted.cpp|web/anything.h|fails
 calc/planted.cpp|nowhere/header.h|fails
-calc/planted.cpp|settings/win32_api.h|fails
+calc/planted.cpp|platform/win32_api.h|fails
 cli/planted.cpp|window/main_form_behaviour.h|passes
 calc/node_modules/planted.c|qt/main_form.h|passes
 calc/build/planted.h|qt/main_form.h|passes

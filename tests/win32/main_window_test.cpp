@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "settings/IniMgr.h"
-#include "tests/platform/message_box_watch.h"
-#include "tests/platform/running_under_wine.h"
+#include "tests/support/message_box_watch.h"
+#include "tests/support/running_under_wine.h"
 #include "win32/about_box.h"
 #include "win32/controls.h"
 #include "win32/main_form.h"

@@ -14,9 +14,9 @@
 #include "calc/errors.h"
 #include "fake_controls.h"
 #include "fake_layers.h"
-#include "tests/registry/registry_area.h"
+#include "platform/win32_api.h"
 #include "settings/IniMgr.h"
-#include "settings/win32_api.h"
+#include "tests/support/registry_area.h"
 #include "window/main_form_behaviour.h"
 #include "window/persisted_parameters.h"
 

@@ -1,0 +1,71 @@
+#pragma once
+// What a storage platform provides beneath the stand-in: everything the
+// settings unit's calls need that is not the same everywhere. The stand-in
+// (this folder) answers the registry calls, MessageBoxA and CharLowerA of
+// platform/win32_api.h the same on every platform; a storage platform
+// (platform/linux/ with files, platform/browser/ with a web page's
+// localStorage) adds
+//
+//   - GetPrivateProfileStringA and WritePrivateProfileStringA of
+//     platform/win32_api.h, over INI files or answering that there are none;
+//   - the registry's store below: the text of one root key's store in the
+//     REGEDIT4 form, found, read whole and changed whole.
+//
+// platform/CMakeLists.txt picks the one storage platform of a build; with
+// the stand-in it makes the library windrake_platform.
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/standin/registry/reg_file_format.h"
+#include "platform/win32_api.h"
+
+namespace windrake::registry {
+
+// A store beyond this size is not read, and a change that would make it
+// larger is refused.
+inline constexpr std::size_t kMaxStoreBytes = 16u * 1024u * 1024u;
+
+// Where every platform keeps the stores, relative to its place for the
+// user's configuration (a folder, a page's storage), and the name of one
+// root key's store there: "windrake/registry/HKEY_CURRENT_USER.reg".
+inline constexpr std::string_view kStoreFolder = "windrake/registry";
+inline std::string StoreName(std::string_view rootName) {
+    std::string name(kStoreFolder);
+    name.append("/").append(rootName).append(".reg");
+    return name;
+}
+
+struct StoreLocation {
+    std::string rootName;  // "HKEY_CURRENT_USER"
+    std::string place;     // the platform's own name for it: a file's path, an item's name
+};
+
+// None when the platform has no place for it (in files: neither
+// XDG_CONFIG_HOME, HOME nor the password database names a directory).
+std::optional<StoreLocation> LocateStore(std::string_view rootName);
+
+struct LoadedStore {
+    LONG status = ERROR_SUCCESS;
+    // Shared with the store kept in memory; never null.
+    std::shared_ptr<const ParsedStore> content;
+};
+
+// A missing store is an empty one. One that cannot be reached gives its
+// error; one that cannot be parsed gives what could be read, marked damaged.
+LoadedStore LoadStore(const StoreLocation& location);
+
+// Applies `change` to the current content and writes the result, unless the
+// change fails or reports that nothing changed. Where other processes can
+// change the store at the same time, under a lock: one that another process
+// keeps for more than a few seconds fails the change with
+// ERROR_LOCK_VIOLATION, as a full store fails it with ERROR_DISK_FULL.
+// `change` may run more than once, each time on the store as read afresh.
+using StoreChange = std::function<LONG(RegistryKey& root, bool& changed)>;
+LONG ChangeStore(const StoreLocation& location, const StoreChange& change);
+
+}  // namespace windrake::registry

@@ -1,0 +1,213 @@
+// The registry store in the page's localStorage: the parameters kept in the
+// desktop store's text form, the failures a browser's storage can have, and
+// damaged items and values, read as the desktop reads its store file.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/win32_api.h"
+#include "settings/IniMgr.h"
+#include "settings/registry_key_holder.h"
+#include "tests/platform/browser/fake_storage.h"
+#include "tests/support/message_box_watch.h"
+#include "tests/window/fake_controls.h"
+#include "window/main_form_behaviour.h"
+
+namespace {
+
+namespace IniMgr = windrake::IniMgr;
+using windrake::RegistryKeyHolder;
+using windrake::testing::ClearFakeStorage;
+using windrake::testing::FakeStorageItem;
+using windrake::testing::FakeStorageItemUtf8;
+using windrake::testing::MessageBoxWatch;
+using windrake::testing::SetFakeStorageItem;
+using windrake::testing::SetFakeStorageItemUtf8;
+using windrake::testing::SetStorageFault;
+using windrake::testing::StorageFault;
+using windrake::window::MainFormBehaviour;
+using windrake::window::Control;
+using windrake::window::testing::FakeControls;
+
+constexpr char kStoreItem[] = "windrake/registry/HKEY_CURRENT_USER.reg";
+constexpr char kDamagedCopyItem[] = "windrake/registry/HKEY_CURRENT_USER.damaged.reg";
+constexpr char kParametersKey[] = "[HKEY_CURRENT_USER\\Software\\Orvel\\Windrake\\Parameters]\r\n";
+
+// A store text with the parameters' key and these value lines.
+std::string StoreText(const std::string& values) {
+    return std::string("REGEDIT4\r\n\r\n") + kParametersKey + values;
+}
+
+// The same as the registry calls write it: every key on the way listed, a
+// blank line after each.
+std::string WrittenStoreText(const std::string& values) {
+    return "REGEDIT4\r\n\r\n"
+           "[HKEY_CURRENT_USER\\Software]\r\n\r\n"
+           "[HKEY_CURRENT_USER\\Software\\Orvel]\r\n\r\n"
+           "[HKEY_CURRENT_USER\\Software\\Orvel\\Windrake]\r\n\r\n" +
+           std::string(kParametersKey) + values + "\r\n";
+}
+
+// What the window shows after its creation.
+struct Shown {
+    int language;
+    std::string capacity;
+    std::string diameter;
+    bool operator==(const Shown&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Shown& shown) {
+    return out << shown.language << " \"" << shown.capacity << "\" \"" << shown.diameter << "\"";
+}
+
+const Shown kStartValues{0, "100", "0.40"};
+
+// One run of the program: the window created over the store, what the user
+// does, the close, and the settings unit's shutdown.
+Shown RunProgram(const std::function<void(FakeControls&)>& user = {}) {
+    IniMgr::Start();
+    FakeControls controls;
+    MainFormBehaviour behaviour(controls);
+    behaviour.FormCreate();
+    const Shown shown{controls.language, controls.Text(Control::edKapacitet),
+                      controls.Text(Control::edDiameter)};
+    if (user) user(controls);
+    bool canClose = false;
+    behaviour.FormCloseQuery(canClose);
+    IniMgr::Shutdown();
+    return shown;
+}
+
+void Type(FakeControls& controls, int language, const char* capacity, const char* diameter) {
+    controls.language = language;
+    controls.texts[Control::edKapacitet] = capacity;
+    controls.texts[Control::edDiameter] = diameter;
+}
+
+class BrowserStore : public testing::Test {
+protected:
+    void SetUp() override { ClearFakeStorage(); }
+    void TearDown() override { ClearFakeStorage(); }
+};
+
+TEST_F(BrowserStore, KeepsTheParametersAsTheDesktopStoreFileHoldsThem) {
+    EXPECT_EQ(kStartValues, RunProgram([](FakeControls& c) { Type(c, 1, "200", "0.333"); }));
+    EXPECT_EQ(WrittenStoreText("\"Language\"=dword:00000001\r\n"
+                               "\"Capacity\"=dword:000000c8\r\n"
+                               "\"Diameter\"=\" 3.33000000000000E-0001\"\r\n"),
+              FakeStorageItem(kStoreItem));
+    EXPECT_EQ((Shown{1, "200", "0.33"}), RunProgram());
+}
+
+TEST_F(BrowserStore, StorageThatCannotBeReachedKeepsNothingAndSaysNothing) {
+    for (const StorageFault fault : {StorageFault::absent, StorageFault::thrown}) {
+        const std::string stored = StoreText("\"Language\"=dword:00000001\r\n");
+        SetFakeStorageItem(kStoreItem, stored);
+        SetStorageFault(fault);
+        MessageBoxWatch boxes;
+        EXPECT_EQ(kStartValues, RunProgram([](FakeControls& c) { Type(c, 1, "7", "0.2"); }));
+        EXPECT_TRUE(boxes.Answered().empty());
+        SetStorageFault(StorageFault::none);
+        EXPECT_EQ(stored, FakeStorageItem(kStoreItem));
+    }
+}
+
+TEST_F(BrowserStore, FullStorageIsReadButKeepsNoChange) {
+    const std::string stored = StoreText("\"Language\"=dword:00000001\r\n"
+                                         "\"Capacity\"=dword:00000032\r\n");
+    SetFakeStorageItem(kStoreItem, stored);
+    SetStorageFault(StorageFault::full);
+    MessageBoxWatch boxes;
+    EXPECT_EQ((Shown{1, "50", "0.40"}), RunProgram([](FakeControls& c) { Type(c, 0, "7", "0.2"); }));
+    EXPECT_TRUE(boxes.Answered().empty());
+    EXPECT_EQ(stored, FakeStorageItem(kStoreItem));
+}
+
+TEST_F(BrowserStore, DamagedItemIsReadForWhatCanBeReadAndKeptOnceBeforeItIsReplaced) {
+    const std::string damaged = StoreText("\"Language\"=dword:00000001\r\n"
+                                          "this line means nothing\r\n"
+                                          "\"Capacity\"=dword:00000032\r\n");
+    SetFakeStorageItem(kStoreItem, damaged);
+    EXPECT_EQ((Shown{1, "50", "0.40"}), RunProgram());
+    EXPECT_EQ(damaged, FakeStorageItem(kDamagedCopyItem));
+    EXPECT_EQ(WrittenStoreText("\"Language\"=dword:00000001\r\n"
+                               "\"Capacity\"=dword:00000032\r\n"
+                               "\"Diameter\"=\" 4.00000000000000E-0001\"\r\n"),
+              FakeStorageItem(kStoreItem));
+
+    // A later damage does not replace the copy kept of the first.
+    SetFakeStorageItem(kStoreItem, "not a store at all");
+    EXPECT_EQ(kStartValues, RunProgram());
+    EXPECT_EQ(damaged, FakeStorageItem(kDamagedCopyItem));
+}
+
+TEST_F(BrowserStore, DamagedValuesReadAsOnTheDesktop) {
+    struct Case {
+        const char* values;
+        Shown shown;
+    };
+    const Case cases[] = {
+        // A text that is no number gives what its parse gave.
+        {"\"Diameter\"=\"abc\"\r\n", {0, "100", "0.00"}},
+        {"\"Diameter\"=\"0,40\"\r\n", {0, "100", "0.00"}},
+        // Beyond the double range: the start value, rewritten at the save.
+        {"\"Diameter\"=\"1e400\"\r\n", {0, "100", "0.40"}},
+        // A value of the wrong type or size reads as not stored.
+        {"\"Diameter\"=dword:00000001\r\n", {0, "100", "0.40"}},
+        {"\"Language\"=\"1\"\r\n", {0, "100", "0.40"}},
+        {"\"Capacity\"=hex(4):c8,00\r\n", {0, "100", "0.40"}},
+        // A language beyond the two items selects none.
+        {"\"Language\"=dword:00000002\r\n", {-1, "100", "0.40"}},
+        {"\"Capacity\"=dword:fffffffb\r\n", {0, "-5", "0.40"}},
+    };
+    for (const Case& c : cases) {
+        SetFakeStorageItem(kStoreItem, StoreText(c.values));
+        EXPECT_EQ(c.shown, RunProgram()) << c.values;
+    }
+}
+
+TEST_F(BrowserStore, TextsBeyondAsciiAreKeptAsTheirCharacters) {
+    const auto setText = [](const char* text) {
+        RegistryKeyHolder key;
+        ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Orvel", 0, nullptr,
+                                                 REG_OPTION_NON_VOLATILE, KEY_ALL_ACCESS,
+                                                 nullptr, key.Out(), nullptr));
+        ASSERT_EQ(ERROR_SUCCESS,
+                  RegSetValueExA(key.Get(), "Note", 0, REG_SZ,
+                                 reinterpret_cast<const BYTE*>(text),
+                                 static_cast<DWORD>(std::string(text).size() + 1)));
+    };
+    const auto getText = []() -> std::string {
+        RegistryKeyHolder key;
+        if (RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Orvel", 0, KEY_READ, key.Out()) !=
+            ERROR_SUCCESS) {
+            return "(no key)";
+        }
+        char data[64] = {};
+        DWORD size = sizeof data - 1;
+        DWORD type = REG_NONE;
+        if (RegQueryValueExA(key.Get(), "Note", nullptr, &type, reinterpret_cast<BYTE*>(data),
+                             &size) != ERROR_SUCCESS) {
+            return "(no value)";
+        }
+        return data;
+    };
+
+    setText("\xC6\xF8 \x80 \xA9");
+    const std::optional<std::string> utf8 = FakeStorageItemUtf8(kStoreItem);
+    ASSERT_TRUE(utf8);
+    EXPECT_NE(std::string::npos, utf8->find("\"Note\"=\"Æø € ©\""));
+    EXPECT_EQ("\xC6\xF8 \x80 \xA9", getText());
+
+    // Edited in the browser's own tools: characters of the code page come back
+    // as their bytes, others as "?".
+    SetFakeStorageItemUtf8(kStoreItem,
+                           "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Orvel]\r\n"
+                           "\"Note\"=\"Øre 中\"\r\n");
+    EXPECT_EQ("\xD8re ?", getText());
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The page's module as the page meets it: created with a page object, each
+// exported event function called as the page would, and what the module asks
+// of the page checked. Run by node: page_module_check.js PATH/TO/windrake.js
+'use strict';
+const assert = require('node:assert/strict');
+const test = require('node:test');
+const createWindrake = require(process.argv[2]);
+
+// The fake page: controls as plain data, and every call that shows
+// something recorded.
+function fakePage() {
+  const page = {
+    texts: { edKapacitet: '100', edDiameter: '0.40' },
+    lists: { lbMain: [], lbDetail: [] },
+    selection: -1,
+    language: -1,
+    shown: [],
+    menu: [],
+    text: (name) => page.texts[name] ?? '',
+    setText: (name, text) => { page.texts[name] = text; },
+    clearItems: (list) => { page.lists[list] = []; if (list === 'lbMain') page.selection = -1; },
+    addItem: (list, row) => { page.lists[list].push(row.text); },
+    selectedIndex: (list) => (list === 'lbMain' ? page.selection : -1),
+    languageIndex: () => page.language,
+    setLanguageIndex: (index) => { page.language = index >= 0 && index < page.form.languages.length ? index : -1; },
+    showMessage: (text, caption) => page.shown.push(['message', text, caption]),
+    showErrorReport: (text, caption) => page.shown.push(['report', text, caption]),
+    showAboutBox: (box) => page.shown.push(['about', box]),
+    close: () => page.shown.push(['close']),
+    insertWindowMenuSeparator: (position) => page.menu.push([position]),
+    insertWindowMenuItem: (position, command, text) => page.menu.push([position, command, text]),
+    layers: [],
+    layerCount: () => page.layers.length,
+    layerText: (index, field) => page.layers[index][field],
+    clearLayers: () => { page.layers = []; },
+    addLayer: (length, diameter) => page.layers.push([length, diameter]),
+    form: null,
+    build: (form) => { page.form = form; },
+    // The user's event of a control, by its name, as the page raises it.
+    event: (module, name) => module._windrake_control_event(page.form.controls.indexOf(name)),
+  };
+  return page;
+}
+
+async function loaded() {
+  const page = fakePage();
+  const module = await createWindrake({ page });
+  module._windrake_form_create();
+  return { page, module };
+}
+
+test('the page is built from the design and language tables before anything shows', async () => {
+  const { page, module } = await loaded();
+  assert.equal(page.form.caption, 'Windrake');
+  assert.equal(page.form.controls[0], 'lbCapacity');
+  assert.equal(page.form.defaultButton, 'btnCalculate');
+  assert.equal(page.form.cancelButton, 'btnClose');
+  assert.equal(page.form.okCaption, 'OK');
+  assert.deepEqual(page.form.languages, [{ item: 'English', lang: 'en' }, { item: 'Dansk', lang: 'da' }]);
+  // A number that is no control does nothing.
+  module._windrake_control_event(-1);
+  module._windrake_control_event(page.form.controls.length);
+  assert.deepEqual(page.lists.lbMain, []);
+  assert.deepEqual(page.shown, []);
+});
+
+test('creation shows the start values, the English captions and the window menu', async () => {
+  const { page } = await loaded();
+  assert.equal(page.language, 0);
+  assert.equal(page.texts.edKapacitet, '100');
+  assert.equal(page.texts.edDiameter, '0.40');
+  assert.equal(page.texts.btnCalculate, '&Calculate');
+  assert.equal(page.texts.lbDiamCapa2, 'Diameter,Capacity');
+  assert.deepEqual(page.menu, [[7], [8, 100, '&About Windrake...']]);
+  assert.deepEqual(page.shown, []);
+});
+
+test('calculate, a row, and the language', async () => {
+  const { page, module } = await loaded();
+  page.texts.edDiameter = ' 0.33';
+  page.event(module, 'btnCalculate');
+  assert.equal(page.lists.lbMain.length, 30);
+  assert.equal(page.lists.lbMain[0], '0.05\t4356');
+  page.selection = 7;
+  page.event(module, 'lbMain');
+  assert.deepEqual(page.lists.lbDetail.slice(0, 2), ['0.35\t88', '0.36\t84']);
+
+  page.language = 1;
+  page.event(module, 'cbLanguage');
+  assert.equal(page.texts.btnCalculate, '&Beregn');
+  page.texts.edDiameter = '0,40';
+  page.event(module, 'btnCalculate');
+  assert.deepEqual(page.shown, [['message', 'Fejl i diameter eller kapacitet!', 'Windrake']]);
+  assert.deepEqual(page.lists.lbMain, []);
+});
+
+test('the layers on the spool, their message, and the panel in the language', async () => {
+  const { page, module } = await loaded();
+  assert.equal(page.texts.layersCaption, 'Spool already holds');
+  page.layers = [['50', '0.40']];
+  page.event(module, 'btnCalculate');
+  assert.equal(page.lists.lbMain[7], '0.40\t50');
+  page.selection = 7;
+  page.event(module, 'lbMain');
+  assert.equal(page.lists.lbDetail[5], '0.40\t50');
+
+  page.language = 1;
+  page.event(module, 'cbLanguage');
+  assert.equal(page.texts.btnAddLayer, 'Tilføj lag');
+  page.layers.push(['80', '0.40']);
+  page.event(module, 'btnCalculate');
+  assert.deepEqual(page.shown,
+    [['message', 'Lagene kræver 130 m af den angivne line, mere end spolen rummer', 'Windrake']]);
+  assert.deepEqual(page.lists.lbMain, []);
+});
+
+test('texts cross the boundary as the characters the page shows', async () => {
+  const { page, module } = await loaded();
+  // The behaviour reads lbDiamCapa1's caption back for lbDiamCapa2: a page
+  // whose caption holds characters beyond ASCII gets them back, and one the
+  // single-byte texts cannot hold as "?".
+  const text = page.text;
+  page.text = (name) => (name === 'lbDiamCapa1' ? 'Ø € 中' : text(name));
+  page.event(module, 'cbLanguage');
+  assert.equal(page.texts.lbDiamCapa2, 'Ø € ?');
+
+  module._windrake_system_command(100);
+  assert.deepEqual(page.shown, [['about', {
+    caption: 'About',
+    productName: 'Windrake',
+    version: 'Version 1.0',
+    copyright: 'Copyright © 2026 the Windrake developers',
+    authorCredit: 'Written for anglers by the Windrake project',
+    comments: 'Comments: Freeware program  for calculating the line capacity for diameters ' +
+              'not listed on the reel or in the manual.',
+    okCaption: 'OK',
+  }]]);
+});
+
+test('an error leaving a handler goes to the error report, and the page goes on', async () => {
+  const { page, module } = await loaded();
+  page.texts.edDiameter = '1e4000';
+  page.event(module, 'btnCalculate');
+  assert.deepEqual(page.shown, [['report', 'Floating point overflow.', 'Windrake']]);
+  page.texts.edDiameter = '0.40';
+  page.event(module, 'btnCalculate');
+  assert.equal(page.lists.lbMain[7], '0.40\t100');
+  module._windrake_close();
+  module._windrake_close();
+  assert.equal(page.shown.length, 1);
+});
