@@ -1,8 +1,4 @@
-<<<<<<<< HEAD:calc/windows_1252.cpp
 #include "calc/windows_1252.h"
-========
-#include "platform/browser/windows_1252.h"
->>>>>>>> platform:platform/browser/windows_1252.cpp
 
 #include <array>
 #include <cstdint>

@@ -6,11 +6,7 @@
 
 #include <string>
 
-<<<<<<<< HEAD:tests/calc/windows_1252_test.cpp
 #include "calc/windows_1252.h"
-========
-#include "platform/browser/windows_1252.h"
->>>>>>>> platform:tests/platform/browser/windows_1252_test.cpp
 
 namespace {
 
