@@ -28,6 +28,9 @@ SetCompressor /SOLID lzma
 RequestExecutionLevel user
 ; Drawn sharp at any display scale; NSIS's pages follow the system's DPI.
 ManifestDPIAware true
+; The files' own times would make every build a different setup program;
+; installed files get the time they were installed.
+SetDateSave off
 
 !define PRODUCT "Windrake"
 !define PUBLISHER "Orvel"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as a user's system would get it: exactly the expected
-# files, dependencies found from the programs, a valid menu entry, AppStream
+# files, dependencies found from the programs, the licence in its copyright
+# file, its checksum in SHA256SUMS beside it, a valid menu entry, AppStream
 # description and manual pages, no lintian errors, and the programs working
 # from a throwaway root the package is unpacked into.
 #
@@ -40,6 +41,17 @@ files=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./|/|'
 $(diff <(echo "$expected") <(echo "$files"))"
 
 dpkg -x "$deb" "$root" || fail "dpkg -x failed"
+
+# The licence, word for word in Debian's form, and the checksum beside the
+# package.
+license=$here/../../LICENSE
+copyright=$root/usr/share/doc/windrake/copyright
+grep -qxF "Copyright: $(sed -n '1s/^Copyright (c) //p' "$license")" "$copyright" ||
+    fail "the copyright file names other holders than LICENSE"
+[ "$(awk '/^License: Expat$/ {n++; next} n == 2 {sub(/^ /, ""); sub(/^\.$/, ""); print}' "$copyright")" = \
+  "$(tail -n +3 "$license")" ] || fail "the copyright file's licence is not LICENSE's"
+(cd "$(dirname "$deb")" && grep -qw "$(basename "$deb")" SHA256SUMS && sha256sum --quiet -c SHA256SUMS) ||
+    fail "SHA256SUMS beside the package does not verify it"
 
 desktop-file-validate "$root/usr/share/applications/windrake.desktop" || fail "menu entry not valid"
 metainfo=$root/usr/share/metainfo/org.orvel.windrake.metainfo.xml
