@@ -71,6 +71,26 @@ expect_whole() {
     [ "$now" = "$was" ] || fail "$1 changed the installed version:
 $(diff <(echo "$was") <(echo "$now"))"
 }
+# refused WHAT COMMAND...: COMMAND ends with a non-zero exit code and leaves
+# the install whole.
+refused() {
+    local what=$1
+    shift
+    "$@"
+    [ $? -ne 0 ] || fail "$what reported success"
+    expect_whole "$what"
+}
+# open_setup RUN WELCOME NEXT FOLDER_PAGE: the setup's window started by RUN
+# (english or danish), its first page passed, and its folder page showing
+# the installed folder as it is.
+open_setup() {
+    "$1" "$setup" &
+    setup_run=$!
+    press "$2" "$3"
+    poll 30 shows "$4" || fail "no folder page"
+    grep -qxF $'\tEdit\t'"$folder_windows" <<<"$(windows)" ||
+        fail "the folder page does not show $folder_windows"
+}
 running() { grep -qx $'window\tWindrake' <<<"$(windows)"; }
 start_windrake() {
     "$WINE64" start /unix "$shortcut" >/dev/null 2>&1
@@ -89,44 +109,27 @@ for exe in "$setup" "$folder/uninstall.exe"; do
 done
 start_windrake
 
-english "$setup" /S
-status=$?
-[ "$status" -ne 0 ] || fail "a silent install over the running program reported success"
-expect_whole "A silent install over the running program"
+refused "A silent install over the running program" english "$setup" /S
 
 # Run plainly, the uninstaller hands over to a copy of itself and ends at
 # once; run in place (_?=), as the setup program and deployment tools run
 # it, it is waited for and its exit code seen.
-english "$folder/uninstall.exe" /S "_?=$folder_windows"
-status=$?
-[ "$status" -ne 0 ] || fail "a silent uninstall of the running program reported success"
-expect_whole "A silent uninstall of the running program"
+refused "A silent uninstall of the running program" \
+    english "$folder/uninstall.exe" /S "_?=$folder_windows"
 
 # The setup's window in Danish, answered Cancel.
-danish "$setup" &
-setup_run=$!
-press "Velkommen til installationsguiden for Windrake $version" "Næste >"
-poll 30 shows "Vælg installationsmappe" || fail "no folder page"
-grep -qxF $'\tEdit\t'"$folder_windows" <<<"$(windows)" ||
-    fail "the folder page does not show $folder_windows"
+open_setup danish "Velkommen til installationsguiden for Windrake $version" "Næste >" \
+    "Vælg installationsmappe"
 ! shows Nullsoft || fail "the setup program shows NSIS's name"
 grep -qxF $'\tStatic\t'"Windrake $version" <<<"$(windows)" || fail "no 'Windrake $version' at the bottom"
 press "Vælg installationsmappe" "Installer"
 press "Windrake kører. Luk programmet og prøv igen" "Annuller"
 press "Installation afbrudt" "Annuller"
-wait "$setup_run"
-status=$?
-[ "$status" -ne 0 ] || fail "the cancelled setup program reported success"
-expect_whole "The setup's window answered Cancel"
+refused "The setup's window answered Cancel" wait "$setup_run"
 
 # The setup's window in English: the program closed and tried again, the
 # setup installs; its last page starts the program.
-english "$setup" &
-setup_run=$!
-press "Welcome to Windrake $version Setup" "Next >"
-poll 30 shows "Choose Install Location" || fail "no folder page"
-grep -qxF $'\tEdit\t'"$folder_windows" <<<"$(windows)" ||
-    fail "the folder page does not show $folder_windows"
+open_setup english "Welcome to Windrake $version Setup" "Next >" "Choose Install Location"
 press "Choose Install Location" "Install"
 poll 30 shows "Windrake is running. Close it and try again, or cancel" ||
     fail "the setup program did not ask to close Windrake"
@@ -160,10 +163,7 @@ expect_whole "The uninstaller's window answered Cancel"
 stop_windrake
 wine_wait
 ln -s /proc "$(wine_text winepath -u 'C:\')/unwritable"
-english "$setup" /S '/D=C:\unwritable\Windrake'
-status=$?
-[ "$status" -ne 0 ] || fail "a setup that could not write its folder reported success"
-expect_whole "A setup that could not write its folder"
+refused "A setup that could not write its folder" english "$setup" /S '/D=C:\unwritable\Windrake'
 
 start_windrake
 stop_windrake
