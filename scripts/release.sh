@@ -2,8 +2,10 @@
 # gives the same bytes wherever and whenever it is packed. Sourced by
 # scripts/package-*; run from the project's folder.
 #
-#   release_source_date         exports SOURCE_DATE_EPOCH: the commit's time,
-#                               unless it is set already
+#   release_begin               what every package script does first:
+#                               exports SOURCE_DATE_EPOCH, the commit's time
+#                               unless it is set already, and sets the umask
+#                               022, since packages keep their files' modes
 #   release_zip ARCHIVE FOLDER  zips the files of FOLDER: members sorted, each
 #                               dated SOURCE_DATE_EPOCH (in UTC), read-write
 #                               for the owner and readable by all, no
@@ -12,7 +14,8 @@
 #                               beside it, in `sha256sum -c` form, keeping the
 #                               lines of the other files still there
 
-release_source_date() {
+release_begin() {
+    umask 022
     if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
         SOURCE_DATE_EPOCH=$(git log -1 --format=%ct 2>/dev/null) || {
             echo "not a git checkout: set SOURCE_DATE_EPOCH to the release's time" >&2

@@ -100,16 +100,19 @@ LangString NotRemoved ${LANG_ENGLISH} \
 LangString NotRemoved ${LANG_DANISH} \
     "Windrake kunne ikke fjernes helt fra $INSTDIR. Det bliver i listen over installerede programmer, så det kan fjernes igen."
 
-; Every file the setup puts into the folder besides the uninstaller, each
-; handed to the macro named by the argument.
-!macro INSTALLED_FILES action
+; The programs, and every file the setup puts into the folder besides the
+; uninstaller, each handed to the macro named by the argument.
+!macro PROGRAMS action
     !insertmacro ${action} "windrake.exe"
     !insertmacro ${action} "windrake-table.exe"
+!macroend
+!macro INSTALLED_FILES action
+    !insertmacro PROGRAMS ${action}
     !insertmacro ${action} "LICENSE.txt"
 !macroend
 
-; Ends the setup or uninstaller without a change: the code and a message
-; (shown only when not silent) given.
+; Ends the setup or uninstaller with an exit code and a message, which a
+; silent run does not show.
 !macro STOP code message
     MessageBox MB_OK|MB_ICONSTOP "${message}" /SD IDOK
     SetErrorLevel ${code}
@@ -130,7 +133,7 @@ LangString NotRemoved ${LANG_DANISH} \
         ${If} $0 != ""
         check:
             StrCpy $2 ""
-            !insertmacro INSTALLED_FILES IF_RUNNING_REMEMBER
+            !insertmacro PROGRAMS IF_RUNNING_REMEMBER
             ${If} $2 != ""
                 MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${message}" /SD IDCANCEL IDRETRY check
                 ${If} ${Silent}
