@@ -82,4 +82,4 @@ bash "$here/../e2e/version_test.sh" "$root/usr/bin/windrake" "$version" >/dev/nu
     fail "the installed windrake does not answer --version"
 
 lintian --fail-on error "$deb" || fail "lintian reports errors"
-echo "PASS: $(basename "$deb"): files, dependencies, menu entry, AppStream, manual pages, programs"
+echo "PASS: $(basename "$deb"): files, dependencies, licence, checksum, menu entry, AppStream, manual pages, programs"
