@@ -2,9 +2,9 @@
 # The Windows zip and the browser edition's zip as scripts/package-windows and
 # scripts/package-web leave them: each holds the licence, word for word (CR LF
 # for Windows), the Windows one exactly its two programs, README.txt and
-# LICENSE.txt; every member is dated the commit's time; the programs' PE
-# headers carry no time; build/SHA256SUMS verifies both zips and the setup
-# program.
+# LICENSE.txt; every member is dated the commit's time (SOURCE_DATE_EPOCH
+# when that is set); the programs' PE headers carry no time;
+# build/SHA256SUMS verifies both zips and the setup program.
 #
 #   zips_test.sh WINDOWS.zip WEB.zip
 set -uo pipefail
@@ -13,8 +13,10 @@ web_zip=${2:?usage: zips_test.sh WINDOWS.zip WEB.zip}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$here/../..
 source "$here/../fail.sh"
+source "$root/scripts/release.sh"
 
-commit_time=$(git -C "$root" log -1 --format=%ct)
+# The time the package scripts date everything with.
+commit_time=$(cd "$root" && release_begin && echo "$SOURCE_DATE_EPOCH")
 # A zip keeps times to two seconds, odd ones rounded up, in the local time
 # of whoever zipped: UTC here.
 zip_time=$(TZ=UTC date -d "@$(((commit_time + 1) / 2 * 2))" +%Y%m%d.%H%M%S)
