@@ -35,8 +35,9 @@ SetDateSave off
 !define PRODUCT "Windrake"
 !define PUBLISHER "Orvel"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Windrake"
-; Exit codes besides NSIS's own 0: the user chose Cancel, or the setup or
-; uninstaller stopped by itself. Either way nothing was changed.
+; Exit codes besides NSIS's own 0: the user chose Cancel; the setup or
+; uninstaller stopped by itself (a running program in a silent run, a file
+; it could not write or remove), with a message when not silent.
 !define EXIT_CANCELLED 1
 !define EXIT_STOPPED 2
 
