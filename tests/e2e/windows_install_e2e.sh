@@ -2,14 +2,15 @@
 # The Windows setup program under Wine, as a new user meets it, in a fresh
 # prefix with Wine's X11 driver on a private X server without a window
 # manager: an older version installed silently, this one silently over it;
-# the programs, the Start-menu shortcut and the uninstall entry are there;
+# the programs, the licence, the Start-menu shortcut and the uninstall entry
+# are there;
 # the setup program and the uninstaller carry the program's icon and a
 # version resource; the program started from its shortcut calculates by keys
 # and stores its values when it ends; the silent uninstall leaves none of its files, its
 # shortcut or its entry, and keeps the values, which are the user's.
 #
 #   windows_install_e2e.sh SETUP.exe STAGE_DIR VERSION
-# STAGE_DIR holds the two programs the setup program was made from.
+# STAGE_DIR holds the files the setup program was made from.
 set -uo pipefail
 
 setup=${1:?usage: windows_install_e2e.sh SETUP.exe STAGE_DIR VERSION}
@@ -60,11 +61,13 @@ bash "$root/scripts/make-windows-installer" "$stage" 0.9 "$older" >/dev/null ||
 
 "$WINE64" "$setup" /S && wine_wait || fail "the setup program failed"
 
-# The files: the two programs as built, and the uninstaller; nothing else.
-[ "$(cd "$folder" 2>/dev/null && ls | sort | tr '\n' ' ')" = "uninstall.exe windrake-table.exe windrake.exe " ] ||
+# The files: the two programs as built, the licence, and the uninstaller;
+# nothing else.
+[ "$(cd "$folder" 2>/dev/null && ls | LC_ALL=C sort | tr '\n' ' ')" = \
+  "LICENSE.txt uninstall.exe windrake-table.exe windrake.exe " ] ||
     fail "installed files: $(ls -A "$folder" 2>&1 | tr '\n' ' ')"
-for program in windrake.exe windrake-table.exe; do
-    cmp -s "$stage/$program" "$folder/$program" || fail "$program is not this version's"
+for file in windrake.exe windrake-table.exe LICENSE.txt; do
+    cmp -s "$stage/$file" "$folder/$file" || fail "$file is not this version's"
 done
 [ -f "$shortcut" ] || fail "no Start-menu shortcut at $shortcut"
 [ "$(find "$start_menu" -iname 'windrake*' | wc -l)" -eq 1 ] || fail "more than one shortcut"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package as a user's system would get it: exactly the expected
-# files, dependencies found from the programs, a valid menu entry, AppStream
+# files, dependencies found from the programs, the licence in its copyright
+# file, its checksum in SHA256SUMS beside it, a valid menu entry, AppStream
 # description and manual pages, no lintian errors, and the programs working
 # from a throwaway root the package is unpacked into.
 #
@@ -41,6 +42,17 @@ $(diff <(echo "$expected") <(echo "$files"))"
 
 dpkg -x "$deb" "$root" || fail "dpkg -x failed"
 
+# The licence, word for word in Debian's form, and the checksum beside the
+# package.
+license=$here/../../LICENSE
+copyright=$root/usr/share/doc/windrake/copyright
+grep -qxF "Copyright: $(sed -n '1s/^Copyright (c) //p' "$license")" "$copyright" ||
+    fail "the copyright file names other holders than LICENSE"
+[ "$(awk '/^License: Expat$/ {n++; next} n == 2 {sub(/^ /, ""); sub(/^\.$/, ""); print}' "$copyright")" = \
+  "$(tail -n +3 "$license")" ] || fail "the copyright file's licence is not LICENSE's"
+(cd "$(dirname "$deb")" && grep -qw "$(basename "$deb")" SHA256SUMS && sha256sum --quiet -c SHA256SUMS) ||
+    fail "SHA256SUMS beside the package does not verify it"
+
 desktop-file-validate "$root/usr/share/applications/windrake.desktop" || fail "menu entry not valid"
 metainfo=$root/usr/share/metainfo/org.orvel.windrake.metainfo.xml
 appstreamcli validate --no-net "$metainfo" >/dev/null || {
@@ -70,4 +82,4 @@ bash "$here/../e2e/version_test.sh" "$root/usr/bin/windrake" "$version" >/dev/nu
     fail "the installed windrake does not answer --version"
 
 lintian --fail-on error "$deb" || fail "lintian reports errors"
-echo "PASS: $(basename "$deb"): files, dependencies, menu entry, AppStream, manual pages, programs"
+echo "PASS: $(basename "$deb"): files, dependencies, licence, checksum, menu entry, AppStream, manual pages, programs"
