@@ -543,6 +543,7 @@
         for (const button of layerRows.querySelectorAll('.remove-layer')) button.textContent = text;
       }
     },
+    setDescription(name, text) { byId(name).setAttribute('aria-description', text); },
     clearItems(list) { lists[list].clear(); },
     addItem(list, row) { lists[list].add(row.text); },
     selectedIndex(list) { return lists[list].selected; },
