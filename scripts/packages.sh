@@ -7,10 +7,12 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-li
 # desktop-file-utils: checks the installed menu entry; python3: checks the
 # links of README.md and docs/, the committed Windows icon and the folders'
 # layers (scripts/check-layers); time: the start-up benchmark's measure of a
-# whole run (bench/startup/run-startup-bench).
+# whole run (bench/startup/run-startup-bench); at-spi2-core, dbus-daemon and
+# python3-pyatspi: the window's tree as a screen reader reads it, over AT-SPI
+# in a D-Bus session of its own (tests/e2e/accessibility_e2e.sh).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool openbox x11-apps x11-utils imagemagick desktop-file-utils
-               python3 time)
+               python3 time at-spi2-core dbus-daemon python3-pyatspi)
 # The Debian package and its checks: CPack's DEB generator finds the
 # dependencies with dpkg-shlibdeps (dpkg-dev) on the files that `file` calls
 # executables; lintian, appstreamcli (appstream), desktop-file-validate and
