@@ -21,33 +21,27 @@ import pyatspi
 
 PROGRAM, VERSION, LOG = sys.argv[1:4]
 
-# What each language's window says: the edits' labels in the window's order,
-# the lists' heading and descriptions (main, then detail), the drop-down's
-# label, the buttons and the message of an input that does not parse.
-ENGLISH = {
-    'edits': ['Enter line capacity (m):', 'Enter line diameter (mm):'],
-    'heading': 'Diameter,Capacity',
-    'tables': ['main table', 'detail table'],
-    'language': 'Language:',
-    'buttons': ['Calculate', 'Exit'],
-    'error': 'Error in the diameter or capacity value!',
+# What each language's window says, English then Danish: the edits' labels
+# in the window's order, the lists' heading and descriptions (main, then
+# detail), the drop-down's label, the buttons and the message of an input that
+# does not parse.
+TEXTS = {
+    'edits': (['Enter line capacity (m):', 'Enter line diameter (mm):'],
+              ['Indtast linekapacitet (m):', 'Indtast linediameter (mm):']),
+    'heading': ('Diameter,Capacity', 'Diameter,Kapacitet'),
+    'tables': (['main table', 'detail table'], ['hovedtabel', 'detaljetabel']),
+    'language': ('Language:', 'Sprog:'),
+    'buttons': (['Calculate', 'Exit'], ['Beregn', 'Exit']),
+    'error': ('Error in the diameter or capacity value!', 'Fejl i diameter eller kapacitet!'),
 }
-DANISH = {
-    'edits': ['Indtast linekapacitet (m):', 'Indtast linediameter (mm):'],
-    'heading': 'Diameter,Kapacitet',
-    'tables': ['hovedtabel', 'detaljetabel'],
-    'language': 'Sprog:',
-    'buttons': ['Beregn', 'Exit'],
-    'error': 'Fejl i diameter eller kapacitet!',
-}
+ENGLISH, DANISH = ({field: texts[column] for field, texts in TEXTS.items()} for column in (0, 1))
 
 failures = []
 
 
-def expect(condition, message):
+def expect(condition, message, found=None):
     if not condition:
-        failures.append(message)
-    return condition
+        (failures if found is None else found).append(message)
 
 
 def wait_for(find, what, seconds=15):
@@ -91,32 +85,46 @@ def key(*keys):
     subprocess.run(['xdotool', 'key', *keys], check=True, timeout=10)
 
 
-def check_window(window, texts, language_item):
-    """The names and descriptions of the window's controls in one language."""
-    where = language_item
+def check_window(window, texts, language):
+    """What is wrong with the names and descriptions of the window's controls
+    in one language (its drop-down item)."""
+    found = []
     controls = [child for child in children(window)
                 if child.getRoleName() in ('text', 'list', 'combo box', 'push button')]
     for control in controls:
-        expect(control.name, f'{where}: a {control.getRoleName()} without a name')
+        expect(control.name, f'{language}: a {control.getRoleName()} without a name', found)
 
     edits = of_role(window, 'text')
-    expect([edit.name for edit in edits] == texts['edits'], f'{where}: edits named {[e.name for e in edits]}')
+    expect([edit.name for edit in edits] == texts['edits'],
+           f'{language}: edits named {[edit.name for edit in edits]}', found)
     for edit, label in zip(edits, texts['edits']):
-        expect(labelled_by(edit) == [label], f'{where}: edit {edit.name!r} labelled by {labelled_by(edit)}')
+        expect(labelled_by(edit) == [label],
+               f'{language}: edit {edit.name!r} labelled by {labelled_by(edit)}', found)
 
     lists = of_role(window, 'list')
-    seen = [(lst.name, lst.description) for lst in lists]
-    expect(seen == [(texts['heading'], table) for table in texts['tables']], f'{where}: lists {seen}')
-    expect(len({lst.description for lst in lists}) == len(lists), f'{where}: lists alike {seen}')
+    seen = [(each.name, each.description) for each in lists]
+    expect(seen == [(texts['heading'], table) for table in texts['tables']], f'{language}: lists {seen}', found)
+    expect(len({each.description for each in lists}) == len(lists), f'{language}: lists alike {seen}', found)
 
     # Qt names a drop-down after its current item on Linux; a screen reader
     # introduces it by the label it is labelled by.
-    combos = of_role(window, 'combo box')
-    expect([(c.name, labelled_by(c)) for c in combos] == [(language_item, [texts['language']])],
-           f'{where}: drop-down {[(c.name, labelled_by(c)) for c in combos]}')
+    combos = [(combo.name, labelled_by(combo)) for combo in of_role(window, 'combo box')]
+    expect(combos == [(language, [texts['language']])], f'{language}: drop-down {combos}', found)
 
     buttons = [button.name for button in of_role(window, 'push button')]
-    expect(buttons == texts['buttons'], f'{where}: buttons {buttons}')
+    expect(buttons == texts['buttons'], f'{language}: buttons {buttons}', found)
+    return found
+
+
+def settled(check, seconds=10):
+    """The faults check() finds once it finds none, or at the end: a screen
+    reader hears of each change by an event of its own, in no set order."""
+    deadline = time.monotonic() + seconds
+    found = check()
+    while found and time.monotonic() < deadline:
+        time.sleep(0.2)
+        found = check()
+    failures.extend(found)
 
 
 def check_rows(window):
@@ -138,7 +146,6 @@ def check_message_box(app, window, texts):
     expect(box.name == 'Windrake' and texts['error'] in shown, f'message box {box.name!r}: {shown}')
     press(wait_for(lambda: find_button(box, 'OK'), "the message box's OK"))
     wait_for(lambda: not of_role(app, 'alert'), 'the message box closed')
-    of_role(window, 'text')[1].queryEditableText().setTextContents('0.40')
 
 
 def find_button(node, name):
@@ -188,16 +195,17 @@ def main():
         window = wait_for(lambda: next(iter(of_role(app, 'filler')), None), 'the window')
         wait_for(lambda: of_role(window, 'combo box'), "the window's controls")
 
-        check_window(window, ENGLISH, 'English')
+        settled(lambda: check_window(window, ENGLISH, 'English'))
         press(of_role(window, 'push button')[0])
         check_rows(window)
 
         # The language as a user chooses it: the drop-down's list, one down.
-        press(of_role(window, 'combo box')[0], 'ShowMenu')
-        time.sleep(0.5)
+        combo = of_role(window, 'combo box')[0]
+        press(combo, 'ShowMenu')
+        wait_for(lambda: combo.getChildAtIndex(0).getState().contains(pyatspi.STATE_SHOWING),
+                 "the drop-down's list")
         key('Down', 'Return')
-        wait_for(lambda: of_role(window, 'combo box')[0].name == 'Dansk', 'the switch to Dansk')
-        check_window(window, DANISH, 'Dansk')
+        settled(lambda: check_window(window, DANISH, 'Dansk'))
         check_message_box(app, window, DANISH)
         check_about_box(app)
 
