@@ -27,6 +27,10 @@ struct Language {
     std::string_view columnHeading;  // above both lists
     std::string_view languageCaption;
     std::string_view errorText;
+    // What a screen reader says of each list beyond its name, the heading
+    // that both lists share; no one sees these.
+    std::string_view mainTableDescription;
+    std::string_view detailTableDescription;
 
     // The browser edition's chart of the main table; the desktop windows
     // have no chart.
@@ -58,6 +62,8 @@ inline constexpr std::array<Language, 2> kLanguages{{
         .columnHeading = "Diameter,Capacity",
         .languageCaption = "Language:",
         .errorText = "Error in the diameter or capacity value!",
+        .mainTableDescription = "main table",
+        .detailTableDescription = "detail table",
         .chartDiameterAxis = "Diameter (mm)",
         .chartCapacityAxis = "Capacity (m)",
         .layersCaption = "Spool already holds",
@@ -80,6 +86,8 @@ inline constexpr std::array<Language, 2> kLanguages{{
         .columnHeading = "Diameter,Kapacitet",
         .languageCaption = "Sprog:",
         .errorText = "Fejl i diameter eller kapacitet!",
+        .mainTableDescription = "hovedtabel",
+        .detailTableDescription = "detaljetabel",
         .chartDiameterAxis = "Diameter (mm)",
         .chartCapacityAxis = "Kapacitet (m)",
         .layersCaption = "Spolen har allerede",

@@ -27,7 +27,10 @@ int ListBox::SelectedIndex() const {
     return rows.isEmpty() ? -1 : rows.front().row();
 }
 
-void ListBox::AddItem(const QString& text) { addItem(text); }
+void ListBox::AddItem(const QString& text, const QString& spoken) {
+    auto* const item = new QListWidgetItem(text, this);
+    item->setData(Qt::AccessibleTextRole, spoken);
+}
 
 void ListBox::ClearItems() { clear(); }
 

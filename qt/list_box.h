@@ -16,7 +16,8 @@ public:
 
     // The selected row, −1 when none is.
     int SelectedIndex() const;
-    void AddItem(const QString& text);
+    // spoken: what a screen reader says of the row instead of its text.
+    void AddItem(const QString& text, const QString& spoken);
     void ClearItems();
 
     const TabStopDelegate& Delegate() const { return *delegate_; }

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <cstddef>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@
 #include "qt/error_reports.h"
 #include "qt/list_box.h"
 #include "qt/window_menu.h"
+#include "window/spoken_row.h"
 
 namespace windrake::qt {
 
@@ -97,6 +99,10 @@ TForm1::TForm1(QWidget* parent, Languages languages)
         switch (design.kind) {
             case ControlKind::Label:
                 static_cast<QLabel*>(widget)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+                // A screen reader relates the label and the control it names
+                // (and Qt names an edit after it); none of these captions has
+                // an access key, so nothing changes on the screen.
+                if (design.names) static_cast<QLabel*>(widget)->setBuddy(Widget<QWidget>(*design.names));
                 break;
             case ControlKind::Edit:
                 // A pasted text of any length reaches the parser whole.
@@ -169,7 +175,16 @@ void TForm1::SetText(Control control, std::string_view text) {
     QWidget* const widget = Widget<QWidget>(control);
     if (widget == nullptr) return;
     switch (Design(control).kind) {
-        case ControlKind::Label: SetCaption(static_cast<QLabel*>(widget), FromAnsi(text)); break;
+        case ControlKind::Label: {
+            const QString caption = FromAnsi(text);
+            SetCaption(static_cast<QLabel*>(widget), caption);
+            // Qt names an item view only by its accessible name, never after
+            // a buddy: every control the label names takes its caption.
+            if (const std::optional<Control> named = Design(control).names) {
+                Widget<QWidget>(*named)->setAccessibleName(caption);
+            }
+            break;
+        }
         case ControlKind::Edit: static_cast<QLineEdit*>(widget)->setText(FromAnsi(text)); break;
         case ControlKind::Button: static_cast<QPushButton*>(widget)->setText(FromAnsi(text)); break;
         case ControlKind::List:
@@ -177,10 +192,14 @@ void TForm1::SetText(Control control, std::string_view text) {
     }
 }
 
+void TForm1::SetDescription(Control control, std::string_view text) {
+    if (QWidget* const widget = Widget<QWidget>(control)) widget->setAccessibleDescription(FromAnsi(text));
+}
+
 void TForm1::ClearItems(Control list) { Widget<ListBox>(list)->ClearItems(); }
 
 void TForm1::AddItem(Control list, const CapacityRow& row) {
-    Widget<ListBox>(list)->AddItem(FromAnsi(RowText(row)));
+    Widget<ListBox>(list)->AddItem(FromAnsi(RowText(row)), FromAnsi(window::SpokenRow(row)));
 }
 
 int TForm1::SelectedIndex(Control list) const { return Widget<ListBox>(list)->SelectedIndex(); }

@@ -65,6 +65,7 @@ public:
     // window::FormControls
     std::string Text(window::Control control) const override;
     void SetText(window::Control control, std::string_view text) override;
+    void SetDescription(window::Control control, std::string_view text) override;
     void ClearItems(window::Control list) override;
     void AddItem(window::Control list, const CapacityRow& row) override;
     int SelectedIndex(window::Control list) const override;

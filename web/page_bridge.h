@@ -24,6 +24,8 @@
 //   text(name) -> string            an edit's text or a caption
 //   setText(name, text)             "&" in a caption marks its access key;
 //                                   the layers note shows only with a text
+//   setDescription(name, text)      what a screen reader says of the
+//                                   control after its name (the lists')
 //   clearItems(list)
 //   addItem(list, row)              row: { text, label, capacity, value }:
 //                                   the line the list shows ("label\tcapacity"),

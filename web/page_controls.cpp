@@ -52,6 +52,10 @@ EM_JS(void, page_set_text, (const char* name, const char* text), {
     Module['page'].setText(UTF8ToString(name), UTF8ToString(text));
 });
 
+EM_JS(void, page_set_description, (const char* name, const char* text), {
+    Module['page'].setDescription(UTF8ToString(name), UTF8ToString(text));
+});
+
 EM_JS(void, page_clear_items, (const char* list), {
     Module['page'].clearItems(UTF8ToString(list));
 });
@@ -137,6 +141,9 @@ public:
     }
     void SetText(window::Control control, std::string_view text) override {
         page_set_text(Name(control), Js(text).c_str());
+    }
+    void SetDescription(window::Control control, std::string_view text) override {
+        page_set_description(Name(control), Js(text).c_str());
     }
     void ClearItems(window::Control list) override { page_clear_items(Name(list)); }
     void AddItem(window::Control list, const CapacityRow& row) override {

@@ -277,6 +277,9 @@ LRESULT TForm1::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             Layout(MoveForNewDpi(window, wParam, lParam));
             return 0;
         case WM_DESTROY:
+            // The controls still exist here, their parent's destruction
+            // comes first.
+            descriptions_.ClearAll();
             handle_ = nullptr;
             if (endsLoop_) PostQuitMessage(0);
             return 0;
@@ -325,6 +328,10 @@ void TForm1::SetText(Control control, std::string_view text) {
     } else {
         win32::SetText(handle, text);
     }
+}
+
+void TForm1::SetDescription(Control control, std::string_view text) {
+    descriptions_.Set(Slot(control), text);
 }
 
 void TForm1::ClearItems(Control list) {

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "languages/language_table.h"
+#include "win32/accessible_descriptions.h"
 #include "win32/first_paint_probe.h"
 #include "win32/window_class.h"
 #include "window/form_controls.h"
@@ -84,6 +85,7 @@ private:
     // window::FormControls
     std::string Text(window::Control control) const override;
     void SetText(window::Control control, std::string_view text) override;
+    void SetDescription(window::Control control, std::string_view text) override;
     void ClearItems(window::Control list) override;
     void AddItem(window::Control list, const CapacityRow& row) override;
     int SelectedIndex(window::Control list) const override;
@@ -103,6 +105,7 @@ private:
     HWND focus_ = nullptr;  // the control that gets the focus back when the window is activated
     bool endsLoop_ = false;
     FirstPaintProbe firstPaint_;
+    AccessibleDescriptions descriptions_;
 };
 
 // The application's main window, set while it exists.

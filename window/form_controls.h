@@ -29,6 +29,10 @@ public:
     // itself to the caption it is given.
     virtual std::string Text(Control control) const = 0;
     virtual void SetText(Control control, std::string_view text) = 0;
+    // What a screen reader says of a control after its name; nothing on the
+    // screen changes. (Names need no call: each control is named after the
+    // label that the design table gives it.)
+    virtual void SetDescription(Control control, std::string_view text) = 0;
 
     // The lists.
     virtual void ClearItems(Control list) = 0;

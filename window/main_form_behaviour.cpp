@@ -158,6 +158,10 @@ void MainFormBehaviour::ApplyLanguage() {
     controls_.SetText(Control::lbDiamCapa2, controls_.Text(Control::lbDiamCapa1));
     controls_.SetText(Control::lbLanguage, language.languageCaption);
     errorText_ = language.errorText;
+    // Both lists are named by the same heading: the descriptions tell them
+    // apart.
+    controls_.SetDescription(Control::lbMain, language.mainTableDescription);
+    controls_.SetDescription(Control::lbDetail, language.detailTableDescription);
     // The page's own controls; a front end without them ignores these.
     controls_.SetText(Control::chartDiameterAxis, language.chartDiameterAxis);
     controls_.SetText(Control::chartCapacityAxis, language.chartCapacityAxis);

@@ -29,7 +29,8 @@ TEST(LanguageTable, EveryLanguageHasEveryText) {
         for (const std::string_view text :
              {language.item, language.tag, language.capacityCaption, language.diameterCaption,
               language.calculateCaption, language.closeCaption, language.columnHeading,
-              language.languageCaption, language.errorText, language.chartDiameterAxis,
+              language.languageCaption, language.errorText, language.mainTableDescription,
+              language.detailTableDescription, language.chartDiameterAxis,
               language.chartCapacityAxis, language.layersCaption, language.layerLengthCaption,
               language.layerDiameterCaption, language.addLayerCaption, language.removeLayerCaption,
               language.layersNote, language.badLayerLength, language.badLayerDiameter,

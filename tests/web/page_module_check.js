@@ -18,6 +18,8 @@ function fakePage() {
     menu: [],
     text: (name) => page.texts[name] ?? '',
     setText: (name, text) => { page.texts[name] = text; },
+    descriptions: {},
+    setDescription: (name, text) => { page.descriptions[name] = text; },
     clearItems: (list) => { page.lists[list] = []; if (list === 'lbMain') page.selection = -1; },
     addItem: (list, row) => { page.lists[list].push(row.text); },
     selectedIndex: (list) => (list === 'lbMain' ? page.selection : -1),
@@ -71,6 +73,7 @@ test('creation shows the start values, the English captions and the window menu'
   assert.equal(page.texts.edDiameter, '0.40');
   assert.equal(page.texts.btnCalculate, '&Calculate');
   assert.equal(page.texts.lbDiamCapa2, 'Diameter,Capacity');
+  assert.deepEqual(page.descriptions, { lbMain: 'main table', lbDetail: 'detail table' });
   assert.deepEqual(page.menu, [[7], [8, 100, '&About Windrake...']]);
   assert.deepEqual(page.shown, []);
 });
@@ -88,6 +91,7 @@ test('calculate, a row, and the language', async () => {
   page.language = 1;
   page.event(module, 'cbLanguage');
   assert.equal(page.texts.btnCalculate, '&Beregn');
+  assert.deepEqual(page.descriptions, { lbMain: 'hovedtabel', lbDetail: 'detaljetabel' });
   page.texts.edDiameter = '0,40';
   page.event(module, 'btnCalculate');
   assert.deepEqual(page.shown, [['message', 'Fejl i diameter eller kapacitet!', 'Windrake']]);

@@ -81,10 +81,28 @@ describe('the tables', () => {
 describe('the language', () => {
   const texts = [
     { index: 1, capacity: 'Indtast linekapacitet (m):', calculate: 'Beregn', key: 'b', heading: 'Diameter,Kapacitet',
-      language: 'Sprog:', error: 'Fejl i diameter eller kapacitet!' },
+      language: 'Sprog:', error: 'Fejl i diameter eller kapacitet!', main: 'hovedtabel', detail: 'detaljetabel' },
     { index: 0, capacity: 'Enter line capacity (m):', calculate: 'Calculate', key: 'c', heading: 'Diameter,Capacity',
-      language: 'Language:', error: 'Error in the diameter or capacity value!' },
+      language: 'Language:', error: 'Error in the diameter or capacity value!', main: 'main table',
+      detail: 'detail table' },
   ];
+
+  // As the browser hands them to a screen reader: both lists carry one
+  // heading, and their descriptions tell them apart.
+  test('a screen reader hears each control by its label and each list\'s table, in the language', async () => {
+    const { tab, context } = await freshPage();
+    const heard = async (id) => {
+      const node = await tab.accessibility.snapshot({ root: await tab.$(`#${id}`) });
+      return [node.name, node.description ?? ''];
+    };
+    for (const want of texts) {
+      await tab.select('#cbLanguage', want.index === 1 ? 'Dansk' : 'English');
+      const controls = ['edKapacitet', 'lbMain', 'lbDetail', 'cbLanguage'];
+      assert.deepEqual(await Promise.all(controls.map(heard)), [
+        [want.capacity, ''], [want.heading, want.main], [want.heading, want.detail], [want.language, '']]);
+    }
+    await context.close();
+  });
 
   test('choosing a language changes every caption, the access key and the next message', async () => {
     const { tab, context } = await freshPage();

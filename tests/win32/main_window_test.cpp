@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <windows.h>
+#include <oleacc.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,7 @@ using windrake::testing::ShownMessageBox;
 using windrake::win32::AboutBox;
 using windrake::win32::TForm1;
 using windrake::win32::WindowText;
+using windrake::window::Control;
 using windrake::window::ControlKind;
 
 const char* const kParametersKey = "Software\\Orvel\\Windrake\\Parameters";
@@ -75,6 +78,56 @@ std::vector<std::string> Items(HWND list) {
     }
     return items;
 }
+
+// A control's accessible object, as a screen reader gets it from the
+// system's accessibility library.
+class AccessibleObject {
+public:
+    explicit AccessibleObject(HWND window) {
+        void* object = nullptr;
+        if (SUCCEEDED(AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
+                                                 __uuidof(IAccessible), &object))) {
+            object_ = static_cast<IAccessible*>(object);
+        }
+    }
+    ~AccessibleObject() {
+        if (object_ != nullptr) object_->Release();
+    }
+    AccessibleObject(const AccessibleObject&) = delete;
+    AccessibleObject& operator=(const AccessibleObject&) = delete;
+
+    bool Found() const { return object_ != nullptr; }
+    long Role() const {
+        VARIANT role{};
+        object_->get_accRole(Self(), &role);
+        return role.vt == VT_I4 ? role.lVal : -1;
+    }
+    // nullopt for none (S_FALSE) or a failure.
+    std::optional<std::string> Name() const { return Text(&IAccessible::get_accName); }
+    std::optional<std::string> Description() const { return Text(&IAccessible::get_accDescription); }
+
+private:
+    static VARIANT Self() {
+        VARIANT self{};
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        return self;
+    }
+    std::optional<std::string> Text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) const {
+        BSTR text = nullptr;
+        if ((object_->*get)(Self(), &text) != S_OK || text == nullptr) return std::nullopt;
+        const int length = static_cast<int>(SysStringLen(text));
+        std::string narrow(static_cast<std::size_t>(
+                               WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, nullptr)),
+                           '\0');
+        WideCharToMultiByte(CP_ACP, 0, text, length, narrow.data(), static_cast<int>(narrow.size()),
+                            nullptr, nullptr);
+        SysFreeString(text);
+        return narrow;
+    }
+
+    IAccessible* object_ = nullptr;
+};
 
 struct MenuEntry {
     UINT id;
@@ -349,6 +402,95 @@ TEST_F(Win32WindowTest, CaptionsInBothLanguages) {
                       bounds.right - bounds.left);
         }
     }
+}
+
+// Windows names an edit, a list or a combo box after the static text just
+// before it among the window's children (MSAA, and UI Automation after it):
+// each label comes right before the control it names.
+TEST_F(Win32WindowTest, EachLabelComesJustBeforeTheControlItNames) {
+    int named = 0;
+    for (std::size_t i = 0; i < windrake::window::kControlCount; ++i) {
+        const Control control = windrake::window::ControlAt(i);
+        const std::optional<Control> label = windrake::window::LabelOf(control);
+        if (!label || form->Handle(control) == nullptr) continue;
+        ++named;
+        EXPECT_EQ(form->Handle(*label), GetWindow(form->Handle(control), GW_HWNDPREV))
+            << windrake::window::ControlName(control);
+    }
+    EXPECT_EQ(5, named);
+}
+
+// What a screen reader reads through the system's accessibility objects, in
+// each language: every control named by its label's caption (a button by its
+// own, without the "&"), and the two lists, which share one heading, told
+// apart by their descriptions.
+//
+// Wine 8's oleacc differs in two ways, and only those checks are left out
+// under Wine: it answers for a list box or a combo box (and a button, whose
+// name comes out right all the same) with a plain window object
+// (ROLE_SYSTEM_CLIENT) that takes no name from a label but reads the
+// window's own text, and its annotation service answers E_NOTIMPL, so there
+// is no description to read.
+TEST_F(Win32WindowTest, ScreenReaderNamesAndDescriptions) {
+    struct Case {
+        int language;
+        std::vector<std::pair<HWND, std::string>> names;
+        std::string mainDescription;
+        std::string detailDescription;
+    };
+    const std::string english = "Diameter,Capacity";
+    const std::string danish = "Diameter,Kapacitet";
+    const Case cases[] = {
+        {1,
+         {{form->edKapacitet, "Indtast linekapacitet (m):"},
+          {form->edDiameter, "Indtast linediameter (mm):"},
+          {form->btnCalculate, "Beregn"},
+          {form->btnClose, "Exit"},
+          {form->lbMain, danish},
+          {form->lbDetail, danish},
+          {form->cbLanguage, "Sprog:"}},
+         "hovedtabel",
+         "detaljetabel"},
+        {0,
+         {{form->edKapacitet, "Enter line capacity (m):"},
+          {form->edDiameter, "Enter line diameter (mm):"},
+          {form->btnCalculate, "Calculate"},
+          {form->btnClose, "Exit"},
+          {form->lbMain, english},
+          {form->lbDetail, english},
+          {form->cbLanguage, "Language:"}},
+         "main table",
+         "detail table"},
+    };
+    int wineGaps = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        ChooseLanguage(c.language);
+        for (const auto& [control, name] : c.names) {
+            SCOPED_TRACE(ClassOf(control));
+            const AccessibleObject object(control);
+            ASSERT_TRUE(object.Found());
+            const std::optional<std::string> read = object.Name();
+            if (read != name && RunningUnderWine() && object.Role() == ROLE_SYSTEM_CLIENT) {
+                ++wineGaps;
+                continue;
+            }
+            EXPECT_EQ(name, read);
+        }
+        const std::pair<HWND, std::string> descriptions[] = {{form->lbMain, c.mainDescription},
+                                                             {form->lbDetail, c.detailDescription}};
+        for (const auto& [list, description] : descriptions) {
+            const std::optional<std::string> read = AccessibleObject(list).Description();
+            if (!read && RunningUnderWine()) {
+                ++wineGaps;
+                continue;
+            }
+            EXPECT_EQ(description, read);
+        }
+    }
+    // Under Wine exactly those: the two lists and the combo box by name,
+    // the two lists by description, in both languages.
+    EXPECT_EQ(RunningUnderWine() ? 10 : 0, wineGaps);
 }
 
 TEST_F(Win32WindowTest, MessageBoxes) {

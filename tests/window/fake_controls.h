@@ -25,6 +25,7 @@ public:
 
     std::map<Control, std::string> texts{{Control::edKapacitet, "100"},
                                          {Control::edDiameter, "0.40"}};
+    std::map<Control, std::string> descriptions;
     std::vector<std::string> mainRows;
     std::vector<std::string> detailRows;
     int mainSelection = -1;
@@ -49,6 +50,9 @@ public:
         if (!Design(control).placed && !pageControls) return;
         texts[control] = std::string(text);
         log.push_back("set " + std::string(ControlName(control)));
+    }
+    void SetDescription(Control control, std::string_view text) override {
+        descriptions[control] = std::string(text);
     }
     void ClearItems(Control list) override {
         Rows(list).clear();

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -237,11 +238,14 @@ TEST_F(MainFormBehaviourTest, LanguageTexts) {
         const char* heading;
         const char* language;
         const char* error;
+        const char* mainDescription;
+        const char* detailDescription;
     };
     const Case english{0, "Enter line capacity (m):", "Enter line diameter (mm):", "&Calculate",
-                       "Diameter,Capacity", "Language:", kEnglishError};
+                       "Diameter,Capacity", "Language:", kEnglishError, "main table",
+                       "detail table"};
     const Case danish{1, "Indtast linekapacitet (m):", "Indtast linediameter (mm):", "&Beregn",
-                      "Diameter,Kapacitet", "Sprog:", kDanishError};
+                      "Diameter,Kapacitet", "Sprog:", kDanishError, "hovedtabel", "detaljetabel"};
     Case none = english;
     none.index = -1;
     Case other = english;
@@ -259,6 +263,9 @@ TEST_F(MainFormBehaviourTest, LanguageTexts) {
         EXPECT_EQ(c.heading, controls.Text(Control::lbDiamCapa2));
         EXPECT_EQ(c.language, controls.Text(Control::lbLanguage));
         EXPECT_EQ(c.error, form.ErrorText());
+        EXPECT_EQ((std::map<Control, std::string>{{Control::lbMain, c.mainDescription},
+                                                  {Control::lbDetail, c.detailDescription}}),
+                  controls.descriptions);
     }
 }
 

@@ -44,6 +44,7 @@
         if (element) windrake.accessKeys.show(element, text);
       }
     },
+    setDescription(name, text) { byId(name).setAttribute('aria-description', text); },
     clearItems(list) { lists[list].clear(); },
     addItem(list, row) { lists[list].add(row); },
     selectedIndex(list) { return lists[list].selected; },
