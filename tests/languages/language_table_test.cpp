@@ -30,10 +30,10 @@ TEST(LanguageTable, EveryLanguageHasEveryText) {
              {language.item, language.tag, language.capacityCaption, language.diameterCaption,
               language.calculateCaption, language.closeCaption, language.columnHeading,
               language.languageCaption, language.errorText, language.chartDiameterAxis,
-              language.chartCapacityAxis, language.layersCaption, language.layerLengthCaption,
-              language.layerDiameterCaption, language.addLayerCaption, language.removeLayerCaption,
-              language.layersNote, language.badLayerLength, language.badLayerDiameter,
-              language.overfullSpool}) {
+              language.chartCapacityAxis, language.helpCaption, language.helpText,
+              language.layersCaption, language.layerLengthCaption, language.layerDiameterCaption,
+              language.addLayerCaption, language.removeLayerCaption, language.layersNote,
+              language.badLayerLength, language.badLayerDiameter, language.overfullSpool}) {
             EXPECT_FALSE(text.empty());
         }
         for (const std::string_view message :
