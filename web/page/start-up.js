@@ -8,7 +8,11 @@
   const { byId } = windrake;
   // The module's WebAssembly comes as a string of one character a byte
   // (windrake-wasm.js), which a page opened from the disk can load too.
-  const wasmBinary = Uint8Array.from(globalThis.windrakeWasm, (c) => c.charCodeAt(0));
+  // (A plain loop: Uint8Array.from walks the string as an iterator, which a
+  // phone's slower processor feels as a long first task.)
+  const text = globalThis.windrakeWasm;
+  const wasmBinary = new Uint8Array(text.length);
+  for (let i = 0; i < text.length; i++) wasmBinary[i] = text.charCodeAt(i);
   delete globalThis.windrakeWasm;
 
   createWindrake({ page: windrake.page, wasmBinary }).then((instance) => {
