@@ -1,7 +1,8 @@
 // Start-up, once every other script has wired its part: creates the module
-// with the page object, lets it build the window (its FormCreate), gives the
-// focus to the first control in tab order, and registers the offline cache
-// where the page is served over http(s).
+// with the page object, lets it build the window (its FormCreate), chooses
+// the number edits' keypad by what the module wrote in them, gives the focus
+// to the first control in tab order, and registers the offline cache where
+// the page is served over http(s).
 'use strict';
 
 (() => {
@@ -18,6 +19,7 @@
   createWindrake({ page: windrake.page, wasmBinary }).then((instance) => {
     windrake.moduleCreated(instance);
     windrake.handle('windrake_form_create');
+    windrake.keypad.choose();
     document.body.classList.add('ready');
     byId('edKapacitet').focus();
   });
