@@ -96,21 +96,23 @@ describe('the desktop width', () => {
     });
   }
 
-  test('at 1280 × 800 the window, the panel and the chart stand side by side, centred, none beyond the screen',
-    async () => {
-      const { tab, context } = await freshPage({ width: 1280, height: 800 });
-      await tab.keyboard.press('Enter');
-      const boxes = await tab.$$eval('#Form1, #layersPanel, #chartPanel',
-        (elements) => elements.map((e) => e.getBoundingClientRect().toJSON()));
-      const [window, panel, chart] = boxes;
-      assert.ok(panel.left >= window.right && chart.left >= window.right, 'beside the window');
-      assert.ok(chart.top >= panel.bottom, 'the chart below the panel');
-      const left = Math.min(...boxes.map((b) => b.left));
-      const right = Math.max(...boxes.map((b) => b.right));
-      assert.ok(Math.abs(left - (1280 - right)) <= 1, `margins ${left} and ${1280 - right}`);
-      assert.ok(Math.max(...boxes.map((b) => b.bottom)) <= 800);
-      await context.close();
-    });
+  for (const theme of ['light', 'dark']) {
+    test(`at 1280 × 800, ${theme} theme, the window, the panel and the chart stand side by side, centred`,
+      async () => {
+        const { tab, context } = await freshPage({ width: 1280, height: 800, theme });
+        await tab.keyboard.press('Enter');
+        const boxes = await tab.$$eval('#Form1, #layersPanel, #chartPanel',
+          (elements) => elements.map((e) => e.getBoundingClientRect().toJSON()));
+        const [window, panel, chart] = boxes;
+        assert.ok(panel.left >= window.right && chart.left >= window.right, 'beside the window');
+        assert.ok(chart.top >= panel.bottom, 'the chart below the panel');
+        const left = Math.min(...boxes.map((b) => b.left));
+        const right = Math.max(...boxes.map((b) => b.right));
+        assert.ok(Math.abs(left - (1280 - right)) <= 1, `margins ${left} and ${1280 - right}`);
+        assert.ok(Math.max(...boxes.map((b) => b.bottom)) <= 800, 'none below the screen');
+        await context.close();
+      });
+  }
 });
 
 describe('network, policy and accessibility', () => {
