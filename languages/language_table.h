@@ -32,10 +32,16 @@ struct Language {
     std::string_view mainTableDescription;
     std::string_view detailTableDescription;
 
-    // The browser edition's chart of the main table; the desktop windows
-    // have no chart.
+    // The browser edition's chart of the main table, whose axis captions
+    // also head the tables' two columns on a phone and on paper; the desktop
+    // windows have neither.
     std::string_view chartDiameterAxis;
     std::string_view chartCapacityAxis;
+
+    // The browser edition's help: its button (and the help box's caption)
+    // and the text, its paragraphs apart by an empty line.
+    std::string_view helpCaption;
+    std::string_view helpText;
 
     // The browser edition's entry of line already on the spool, and the
     // messages of layers that cannot be used: "{}" is the layer's text as
@@ -66,6 +72,17 @@ inline constexpr std::array<Language, 2> kLanguages{{
         .detailTableDescription = "detail table",
         .chartDiameterAxis = "Diameter (mm)",
         .chartCapacityAxis = "Capacity (m)",
+        .helpCaption = "Help",
+        .helpText =
+            "The tables show the whole metres that fit on the spool, never more: every figure is "
+            "cut down to a whole metre, never rounded up.\n\n"
+            "Where the exact answer is a whole number, the fixed arithmetic can land a hair below "
+            "it and show one metre less: 250 m at 0.30 mm gives 8999 at 0.05 mm, and 100 m at "
+            "1.00 mm gives 9999 at 0.10 mm.\n\n"
+            "Type \".\" as the decimal point, in both languages: 0.40, not 0,40.\n\n"
+            "Zero and negative values are taken as typed.\n\n"
+            "A capacity with decimals, such as 100.5, is used for the tables but not kept for your "
+            "next visit: only whole metres are kept.",
         .layersCaption = "Spool already holds",
         .layerLengthCaption = "Length (m)",
         .layerDiameterCaption = "Diameter (mm)",
@@ -90,6 +107,17 @@ inline constexpr std::array<Language, 2> kLanguages{{
         .detailTableDescription = "detaljetabel",
         .chartDiameterAxis = "Diameter (mm)",
         .chartCapacityAxis = "Kapacitet (m)",
+        .helpCaption = "Hj\xE6" "lp",
+        .helpText =
+            "Tabellerne viser de hele meter, der er plads til p\xE5" " spolen, aldrig flere: hvert "
+            "tal sk\xE6" "res ned til hele meter og rundes aldrig op.\n\n"
+            "Hvor det n\xF8" "jagtige svar er et helt tal, kan den faste regning lande en anelse "
+            "under det og vise \xE9" "n meter mindre: 250 m ved 0.30 mm giver 8999 ved 0.05 mm, og "
+            "100 m ved 1.00 mm giver 9999 ved 0.10 mm.\n\n"
+            "Skriv \".\" som decimaltegn, ogs\xE5" " p\xE5" " dansk: 0.40, ikke 0,40.\n\n"
+            "Nul og negative v\xE6" "rdier bruges, som de er skrevet.\n\n"
+            "En kapacitet med decimaler, fx 100.5, bruges i tabellerne, men gemmes ikke til dit "
+            "n\xE6" "ste bes\xF8" "g: kun hele meter gemmes.",
         .layersCaption = "Spolen har allerede",
         .layerLengthCaption = "L\xE6" "ngde (m)",
         .layerDiameterCaption = "Diameter (mm)",

@@ -165,6 +165,8 @@ void MainFormBehaviour::ApplyLanguage() {
     // The page's own controls; a front end without them ignores these.
     controls_.SetText(Control::chartDiameterAxis, language.chartDiameterAxis);
     controls_.SetText(Control::chartCapacityAxis, language.chartCapacityAxis);
+    controls_.SetText(Control::btnHelp, language.helpCaption);
+    controls_.SetText(Control::helpText, language.helpText);
     controls_.SetText(Control::layersCaption, language.layersCaption);
     controls_.SetText(Control::layerLengthCaption, language.layerLengthCaption);
     controls_.SetText(Control::layerDiameterCaption, language.layerDiameterCaption);

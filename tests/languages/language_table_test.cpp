@@ -31,10 +31,10 @@ TEST(LanguageTable, EveryLanguageHasEveryText) {
               language.calculateCaption, language.closeCaption, language.columnHeading,
               language.languageCaption, language.errorText, language.mainTableDescription,
               language.detailTableDescription, language.chartDiameterAxis,
-              language.chartCapacityAxis, language.layersCaption, language.layerLengthCaption,
-              language.layerDiameterCaption, language.addLayerCaption, language.removeLayerCaption,
-              language.layersNote, language.badLayerLength, language.badLayerDiameter,
-              language.overfullSpool}) {
+              language.chartCapacityAxis, language.helpCaption, language.helpText,
+              language.layersCaption, language.layerLengthCaption, language.layerDiameterCaption,
+              language.addLayerCaption, language.removeLayerCaption, language.layersNote,
+              language.badLayerLength, language.badLayerDiameter, language.overfullSpool}) {
             EXPECT_FALSE(text.empty());
         }
         for (const std::string_view message :

@@ -4,6 +4,7 @@
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
+import { gzipSync } from 'node:zlib';
 import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
 
@@ -19,10 +20,12 @@ const types = {
   '.webmanifest': 'application/manifest+json',
 };
 
-// Serves the edition as a static host does; `offline()` makes every request
-// fail as if the network were gone, `override(path, body)` serves another
-// content at one path.
-export async function serveSite() {
+// Serves the edition as a static host does, on `port` (0: any free one),
+// with `compress` each file gzip-compressed for a browser that takes that,
+// as hosts serve scripts; `offline()` makes every request fail as if the
+// network were gone, `override(path, body)` serves another content at one
+// path.
+export async function serveSite({ port = 0, compress = false } = {}) {
   let down = false;
   const overrides = new Map();
   const server = createServer(async (request, response) => {
@@ -40,14 +43,15 @@ export async function serveSite() {
     try {
       if (!file.startsWith(siteDir)) throw new Error('outside');
       const body = await readFile(file);
+      const gzip = compress && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '');
       response.writeHead(200, { 'content-type': types[extname(file)] ?? 'application/octet-stream',
-                                'cache-control': 'no-cache' });
-      response.end(body);
+                                'cache-control': 'no-cache', ...(gzip && { 'content-encoding': 'gzip' }) });
+      response.end(gzip ? gzipSync(body, { level: 9 }) : body);
     } catch {
       response.writeHead(404).end();
     }
   });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  await new Promise((resolve) => server.listen(port, '127.0.0.1', resolve));
   return {
     origin: `http://127.0.0.1:${server.address().port}`,
     offline(value = true) { down = value; },
@@ -74,15 +78,23 @@ export function launchBrowser(extraArgs = []) {
   });
 }
 
+// A phone as the tests hold one: 360 × 740 CSS pixels, two device pixels to
+// one, a touch screen.
+export const phone = { width: 360, height: 740, touch: true };
+
 // A new tab on the page, ready once the module has built the window. Every
-// request the tab makes is kept in `requests`.
-export async function openPage(browser, url, { width = 800, height = 600, beforeLoad } = {}) {
+// request the tab makes is kept in `requests`. `touch`: a phone's screen
+// (touch events, two device pixels to one, the viewport as a phone takes
+// it); `theme`: the colour scheme the system prefers, 'light' or 'dark'.
+export async function openPage(browser, url,
+  { width = 800, height = 600, touch = false, theme = 'light', beforeLoad } = {}) {
   const tab = await browser.newPage();
   const requests = [];
   tab.on('request', (request) => requests.push(request.url()));
   const errors = [];
   tab.on('pageerror', (error) => errors.push(error));
-  await tab.setViewport({ width, height });
+  await tab.setViewport({ width, height, deviceScaleFactor: touch ? 2 : 1, isMobile: touch, hasTouch: touch });
+  await tab.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: theme }]);
   if (beforeLoad) await beforeLoad(tab);
   await tab.goto(url);
   await ready(tab);
@@ -109,6 +121,16 @@ export async function typeInto(tab, id, text) {
   await tab.type(`#${id}`, text);
 }
 
+// Adds a layer row to the "Spool already holds" panel for each
+// [length, diameter], typed as a user types them.
+export async function addLayers(tab, layers) {
+  for (const [length, diameter] of layers) {
+    await tab.click('#btnAddLayer');
+    await tab.type('#layerRows li:last-child .layer-length', length);
+    await tab.type('#layerRows li:last-child .layer-diameter', diameter);
+  }
+}
+
 // The open modal box, if any: its caption, text and the focused element.
 export function openBox(tab) {
   return tab.evaluate(() => {
@@ -117,7 +139,7 @@ export function openBox(tab) {
     return {
       id: box.id,
       caption: box.querySelector('.caption-bar').textContent,
-      text: box.querySelector('.message p, .panel')?.innerText ?? '',
+      text: box.querySelector('.message p, .panel, .help')?.innerText ?? '',
       error: box.classList.contains('error'),
       focused: document.activeElement?.id ?? '',
     };

@@ -1,26 +1,30 @@
-// The edition as a site: its look at desktop and phone widths, what it asks
-// of the network and of the policy, accessibility, offline use after the
-// first visit, a new edition taking over, and the page opened from the disk.
+// The edition as a site: the window at desktop widths, what it asks of the
+// network and of the policy, accessibility at desktop and phone widths in
+// both themes, offline use after the first visit, a new edition taking
+// over, and the page opened from the disk. (The phone's layout: phone.test.mjs.)
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import { readdirSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
-import { openBox, openPage, ready, rows, serveSite, siteDir, withSite } from './harness.mjs';
+import { addLayers, openBox, openPage, phone, ready, rows, serveSite, siteDir, withSite } from './harness.mjs';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
 const site = withSite();
 const { freshPage } = site;
 
+// By the keyboard, which reaches the window menu at every width.
 async function openMenu(tab) {
-  await tab.click('#windowMenuButton');
+  await tab.keyboard.down('Shift');
+  await tab.keyboard.press('F10');
+  await tab.keyboard.up('Shift');
 }
 
 async function openAbout(tab) {
   await openMenu(tab);
-  await tab.click('#windowMenu [role="menuitem"]');
+  await tab.keyboard.press('a');
 }
 
 async function openMessage(tab) {
@@ -35,11 +39,7 @@ async function calculateAndSelect(tab) {
 }
 
 async function layersAndTables(tab) {
-  for (const [length, diameter] of [['50', '0.40'], ['20', '0.20']]) {
-    await tab.click('#btnAddLayer');
-    await tab.type('#layerRows li:last-child .layer-length', length);
-    await tab.type('#layerRows li:last-child .layer-diameter', diameter);
-  }
+  await addLayers(tab, [['50', '0.40'], ['20', '0.20']]);
   await tab.keyboard.press('Enter');
   await tab.click('#lbMain-7');
 }
@@ -50,74 +50,69 @@ const states = [
   { name: 'the tables filled and a row selected', reach: calculateAndSelect },
   { name: 'the window menu open', reach: openMenu },
   { name: 'the About box', reach: openAbout },
+  { name: 'the help', reach: (tab) => tab.click('#btnHelp') },
   { name: 'the message box', reach: openMessage },
 ];
 
 describe('the desktop width', () => {
-  // Every control of the client area where the design table places it: the
-  // build writes each place as custom properties of the control (a label
-  // has no width: it fits its caption).
-  test('every control stands at its designed place and size', async () => {
-    const { tab, context } = await freshPage({ width: 1024, height: 700 });
-    const controls = await tab.evaluate(() => {
-      const client = document.querySelector('.client');
-      const origin = client.getBoundingClientRect();
-      return Array.from(client.querySelectorAll(':scope > :not(.column), .column > *'))
-        .map((element) => {
-          const style = getComputedStyle(element);
-          const designed = ['--left', '--top', '--width', '--height']
-            .map((name) => style.getPropertyValue(name).trim())
-            .map((value) => (value === '' ? null : Number(value)));
-          const r = element.getBoundingClientRect();
-          const placed = [r.left - origin.left, r.top - origin.top, r.width, r.height].map(Math.round);
-          return { id: element.id, designed, placed };
-        });
-    });
-    assert.equal(controls.length, 11);  // the window's twelve but Exit
-    for (const { id, designed, placed } of controls) {
-      assert.ok(designed[0] !== null, `${id} has no place`);
-      const expected = designed.map((value, i) => value ?? placed[i]);
-      assert.deepEqual(placed, expected, id);
-    }
-    await context.close();
-  });
-});
-
-describe('the phone width (360 pixels)', () => {
-  for (const state of states) {
-    test(`${state.name}: nothing wider than the screen, every target at least 24 pixels`, async () => {
-      const { tab, context } = await freshPage({ width: 360, height: 740 });
-      await state.reach(tab);
-      const look = await tab.evaluate(() => {
-        const small = [];
-        const targets = document.querySelectorAll(
-          'input, button, select, [role="option"], [role="menuitem"], [role="listbox"]');
-        for (const target of targets) {
-          const r = target.getBoundingClientRect();
-          if (r.width === 0 && r.height === 0) continue;  // not shown now
-          if (r.width < 24 || r.height < 24) small.push(`${target.id || target.textContent} ${r.width}x${r.height}`);
-        }
+  // The window as designed, scaled as a whole where the screen has room:
+  // every control of the client area where the design table places it (the
+  // build writes each place as custom properties of the control; a label
+  // has no width: it fits its caption), times one scale.
+  const widths = [
+    { width: 800, height: 600, scale: 1 },
+    { width: 1280, height: 800, scale: 1.75 },
+  ];
+  for (const { width, height, scale } of widths) {
+    test(`at ${width} × ${height} every control stands at its designed place and size, times ${scale}`, async () => {
+      const { tab, context } = await freshPage({ width, height });
+      const { controls, clientWidth } = await tab.evaluate(() => {
+        const client = document.querySelector('.client');
+        const origin = client.getBoundingClientRect();
         return {
-          small,
-          wider: document.documentElement.scrollWidth - document.documentElement.clientWidth,
-          zoom: document.querySelector('meta[name="viewport"]').content,
+          clientWidth: Number(getComputedStyle(client).getPropertyValue('--client-width')),
+          controls: Array.from(client.querySelectorAll('.inputs > *, .column > :not(.units), #lbLanguage, #cbLanguage'))
+            .map((element) => {
+              const style = getComputedStyle(element);
+              const designed = ['--left', '--top', '--width', '--height']
+                .map((name) => style.getPropertyValue(name).trim())
+                .map((value) => (value === '' ? null : Number(value)));
+              const r = element.getBoundingClientRect();
+              return { id: element.id, designed, placed: [r.left - origin.left, r.top - origin.top, r.width, r.height] };
+            }),
         };
       });
-      assert.deepEqual(look.small, []);
-      assert.equal(look.wider, 0);
-      assert.doesNotMatch(look.zoom, /user-scalable=no|maximum-scale/);
+      assert.equal(controls.length, 11);  // the window's twelve but Exit
+      for (const { id, designed, placed } of controls) {
+        assert.ok(designed[0] !== null, `${id} has no place`);
+        designed.forEach((value, i) => {
+          if (value !== null) assert.ok(Math.abs(placed[i] - value * scale) < 1, `${id}: ${placed} for ${designed}`);
+        });
+      }
+      // The client area keeps its proportions.
+      const client = await tab.$eval('.client', (c) => c.getBoundingClientRect().toJSON());
+      assert.ok(Math.abs(client.width - clientWidth * scale) < 1);
       await context.close();
     });
   }
 
-  test('the controls stand in one column', async () => {
-    const { tab, context } = await freshPage({ width: 360, height: 740 });
-    const lefts = await tab.$$eval('#edKapacitet, #edDiameter, #btnCalculate, #lbMain, #lbDetail, #cbLanguage',
-      (elements) => elements.map((e) => [e.getBoundingClientRect().left, e.getBoundingClientRect().top]));
-    assert.equal(new Set(lefts.map(([left]) => left)).size, 1);
-    for (let i = 1; i < lefts.length; i++) assert.ok(lefts[i][1] > lefts[i - 1][1]);
-    await context.close();
-  });
+  for (const theme of ['light', 'dark']) {
+    test(`at 1280 × 800, ${theme} theme, the window, the panel and the chart stand side by side, centred`,
+      async () => {
+        const { tab, context } = await freshPage({ width: 1280, height: 800, theme });
+        await tab.keyboard.press('Enter');
+        const boxes = await tab.$$eval('#Form1, #layersPanel, #chartPanel',
+          (elements) => elements.map((e) => e.getBoundingClientRect().toJSON()));
+        const [window, panel, chart] = boxes;
+        assert.ok(panel.left >= window.right && chart.left >= window.right, 'beside the window');
+        assert.ok(chart.top >= panel.bottom, 'the chart below the panel');
+        const left = Math.min(...boxes.map((b) => b.left));
+        const right = Math.max(...boxes.map((b) => b.right));
+        assert.ok(Math.abs(left - (1280 - right)) <= 1, `margins ${left} and ${1280 - right}`);
+        assert.ok(Math.max(...boxes.map((b) => b.bottom)) <= 800, 'none below the screen');
+        await context.close();
+      });
+  }
 });
 
 describe('network, policy and accessibility', () => {
@@ -158,19 +153,22 @@ describe('network, policy and accessibility', () => {
     await context.close();
   });
 
-  for (const width of [1024, 360]) {
-    for (const state of states) {
-      test(`axe finds nothing at ${width} pixels with ${state.name}`, async () => {
-        const context = await site.browser.createBrowserContext();
-        const { tab } = await openPage(context, `${site.server.origin}/`,
-          { width, height: 740, beforeLoad: (t) => t.setBypassCSP(true) });
-        await state.reach(tab);
-        await tab.addScriptTag({ path: axePath });
-        const result = await tab.evaluate(() => window.axe.run(document));
-        const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
-        assert.deepEqual(violations, []);
-        await context.close();
-      });
+  const screens = [{ width: 1280, height: 800 }, phone];
+  for (const screen of screens) {
+    for (const theme of ['light', 'dark']) {
+      for (const state of states) {
+        test(`axe finds nothing at ${screen.width} pixels, ${theme} theme, with ${state.name}`, async () => {
+          const context = await site.browser.createBrowserContext();
+          const { tab } = await openPage(context, `${site.server.origin}/`,
+            { ...screen, theme, beforeLoad: (t) => t.setBypassCSP(true) });
+          await state.reach(tab);
+          await tab.addScriptTag({ path: axePath });
+          const result = await tab.evaluate(() => window.axe.run(document));
+          const violations = result.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`);
+          assert.deepEqual(violations, []);
+          await context.close();
+        });
+      }
     }
   }
 });

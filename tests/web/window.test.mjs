@@ -189,6 +189,42 @@ describe('the boxes', () => {
   });
 });
 
+describe('the help', () => {
+  const languages = [
+    { language: 'Dansk', caption: 'Hjælp', first: 'Tabellerne viser de hele meter',
+      example: /(\d+) m ved (\d\.\d\d) mm giver (\d+) ved (\d\.\d\d) mm/g },
+    { language: 'English', caption: 'Help', first: 'The tables show the whole metres',
+      example: /(\d+) m at (\d\.\d\d) mm gives (\d+) at (\d\.\d\d) mm/g },
+  ];
+
+  test('Help opens the help in the chosen language, whose examples are the tables\' own figures', async () => {
+    const { tab, context } = await freshPage();
+    for (const { language, caption, first, example } of languages) {
+      await tab.select('#cbLanguage', language);
+      await tab.click('#btnHelp');
+      const box = await openBox(tab);
+      assert.deepEqual([box.id, box.caption, box.focused], ['helpBox', caption, 'helpOk']);
+      const paragraphs = box.text.split(/\n+/);
+      assert.equal(paragraphs.length, 5, box.text);
+      assert.ok(paragraphs[0].startsWith(first), paragraphs[0]);
+      await tab.keyboard.press('Escape');
+      assert.equal(await openBox(tab), null);
+      assert.equal(await focusedId(tab), 'btnHelp');
+
+      // "250 m at 0.30 mm gives 8999 at 0.05 mm": what Calculate shows.
+      const examples = [...box.text.matchAll(example)];
+      assert.equal(examples.length, 2, box.text);
+      for (const [, capacity, diameter, metres, at] of examples) {
+        await typeInto(tab, 'edKapacitet', capacity);
+        await typeInto(tab, 'edDiameter', diameter);
+        await tab.keyboard.press('Enter');
+        assert.ok((await rows(tab, 'lbMain')).includes(`${at}\t${metres}`), `${capacity} m at ${diameter} mm`);
+      }
+    }
+    await context.close();
+  });
+});
+
 describe('the window menu and the About box', () => {
   async function aboutShown(tab) {
     const box = await openBox(tab);

@@ -1,7 +1,8 @@
-// The modal boxes: the message box (a message or an error report) and the
-// About box. One is shown at a time, the others wait their turn; the window
-// menu closes when one opens, and the focus goes back where it was when it
-// closes.
+// The modal boxes: the message box (a message or an error report), the
+// About box, and the help, which the Help button opens (its texts are set as
+// captions, like every caption). One is shown at a time, the others wait
+// their turn; the window menu closes when one opens, and the focus goes back
+// where it was when it closes.
 //
 //   windrake.boxes.showMessage(text, caption, isError)
 //   windrake.boxes.showAbout(about)   about: the module's About texts
@@ -66,6 +67,12 @@
       windrake.accessKeys.show(aboutOk, about.okCaption);
     }, aboutOk);
   }
+
+  const helpBox = byId('helpBox');
+  const helpOk = byId('helpOk');
+  helpBox.addEventListener('close', closed);
+  helpOk.addEventListener('click', () => helpBox.close());
+  byId('btnHelp').addEventListener('click', () => show(helpBox, () => {}, helpOk));
 
   windrake.boxes = { showMessage, showAbout, isOpen: () => open !== null };
 })();

@@ -15,7 +15,7 @@
     build(form) {
       windrake.form = form;
       byId('caption').textContent = form.caption;
-      byId('messageOk').textContent = form.okCaption;
+      for (const id of ['messageOk', 'helpOk']) byId(id).textContent = form.okCaption;
       language.replaceChildren(...form.languages.map(({ item, lang }) => {
         const option = document.createElement('option');
         option.textContent = item;
@@ -35,8 +35,11 @@
         return;
       }
       // Kept also for a control the page has none of (btnClose: a browser
-      // closes its tabs itself) or draws anew (the chart's axes).
+      // closes its tabs itself) or draws anew (the chart's axes). A caption
+      // shown again elsewhere (the chart's axes as the tables' heads, Help
+      // as its box's caption) is shown there as it stands.
       captions.set(name, text);
+      for (const element of document.querySelectorAll(`[data-caption="${name}"]`)) element.textContent = text;
       if (name.startsWith('chart')) {
         windrake.chart.draw();
       } else if (!layers.showCaption(name, text)) {

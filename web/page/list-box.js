@@ -1,6 +1,10 @@
 // The window's two list boxes, lbMain and lbDetail, as ARIA list boxes: rows
 // selected by a click or by the arrow, Page, Home and End keys. A selection
-// by the user in lbMain is the module's main-list click.
+// by the user in lbMain is the module's main-list click. Once per task after
+// its rows or selection changed, each list gives the style sheet its number
+// of rows and its selection as custom properties of the root (--lbMain-rows,
+// --lbMain-selected, …), by which a phone sets the detail rows in below the
+// selected main row; filled detail rows are then brought into view.
 //
 //   windrake.lists.lbMain, windrake.lists.lbDetail, each:
 //     clear(), add(row)     row as the module gives it: { text, label,
@@ -8,7 +12,7 @@
 //     items                 the rows' data, in order
 //     selected              the selected row's index, -1 for none
 //     onChange              set by whoever draws the rows otherwise; called
-//                           once per task after rows or selection changed
+//                           after the custom properties are set
 'use strict';
 
 (() => {
@@ -40,11 +44,14 @@
     }
 
     changed() {
-      if (!this.onChange || this.changePending) return;
+      if (this.changePending) return;
       this.changePending = true;
       queueMicrotask(() => {
         this.changePending = false;
-        this.onChange();
+        const { style } = document.documentElement;
+        style.setProperty(`--${this.element.id}-rows`, this.items.length);
+        style.setProperty(`--${this.element.id}-selected`, this.selected);
+        this.onChange?.();
       });
     }
 
@@ -78,10 +85,13 @@
       if (byUser && (moved || always)) this.onSelect();
     }
 
+    // The rows a page of the list shows: the list's own box, or the screen
+    // where the list stands in the page (a phone).
     pageRows() {
       const first = this.element.firstElementChild;
       if (!first) return 1;
-      return Math.max(1, Math.floor(this.element.clientHeight / first.offsetHeight) - 1);
+      const shown = Math.min(this.element.clientHeight, innerHeight);
+      return Math.max(1, Math.floor(shown / first.offsetHeight) - 1);
     }
 
     key(event) {
@@ -103,8 +113,14 @@
   }
 
   const { byId } = windrake;
-  windrake.lists = {
+  const lists = {
     lbMain: new ListBox(byId('lbMain'), () => windrake.controlEvent('lbMain')),
     lbDetail: new ListBox(byId('lbDetail'), () => windrake.controlEvent('lbDetail')),
   };
+  // The detail rows where the eye is: on a phone they open below the row
+  // just tapped, which may stand low on the screen.
+  lists.lbDetail.onChange = () => {
+    if (lists.lbDetail.items.length) lists.lbDetail.element.scrollIntoView({ block: 'nearest' });
+  };
+  windrake.lists = lists;
 })();

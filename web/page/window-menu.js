@@ -2,7 +2,9 @@
 // from the icon at the top-left, with Shift+F10 or the context-menu key
 // anywhere in the window, or a right-click on its background (an edit keeps
 // the browser's own menu for copy and paste). Not while a box is open. A
-// chosen entry is the module's system command.
+// chosen entry is the module's system command. Each entry is a plain button
+// of #windowMenuBar too, which only a phone shows: it has no Shift+F10 and
+// no right button.
 //
 //   windrake.windowMenu.insert(position, entry)
 //       entry: { separator: true } or { command, text } ("&" marks the key)
@@ -13,6 +15,7 @@
   const { byId, handle } = windrake;
   const menu = byId('windowMenu');
   const button = byId('windowMenuButton');
+  const bar = byId('windowMenuBar');
   const entries = [];
   let focusBefore = null;
 
@@ -22,7 +25,17 @@
     build();
   }
 
+  function entryButton(entry) {
+    const item = document.createElement('button');
+    item.type = 'button';
+    windrake.accessKeys.show(item, entry.text);
+    item.removeAttribute('accesskey');
+    item.addEventListener('click', () => choose(entry.command));
+    return item;
+  }
+
   function build() {
+    bar.replaceChildren(...entries.filter((entry) => !entry.separator).map(entryButton));
     // A separator only between entries: the browser offers none of the
     // desktop's standard entries above the program's own.
     const shown = entries.filter((entry, i) =>
@@ -36,14 +49,10 @@
         line.setAttribute('role', 'separator');
         return line;
       }
-      const item = document.createElement('button');
-      item.type = 'button';
+      const item = entryButton(entry);
       item.setAttribute('role', 'menuitem');
       item.tabIndex = -1;
-      windrake.accessKeys.show(item, entry.text);
-      item.removeAttribute('accesskey');
       item.dataset.key = windrake.accessKeys.parse(entry.text).key.toLowerCase();
-      item.addEventListener('click', () => choose(entry.command));
       return item;
     }));
   }
