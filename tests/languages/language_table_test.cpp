@@ -17,7 +17,8 @@ TEST(LanguageTable, ItemIndexSelectsTheLanguage) {
         int index;
         std::string_view item;
     };
-    const Case cases[] = {{0, "English"}, {1, "Dansk"}, {-1, "English"}, {2, "English"},
+    const int beyond = static_cast<int>(kLanguages.size());
+    const Case cases[] = {{0, "English"}, {1, "Dansk"}, {-1, "English"}, {beyond, "English"},
                           {-2147483647 - 1, "English"}, {2147483647, "English"}};
     for (const Case& c : cases) EXPECT_EQ(c.item, LanguageAt(kLanguages, c.index).item) << c.index;
 }

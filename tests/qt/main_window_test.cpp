@@ -93,10 +93,12 @@ class MainWindowTest : public QObject {
                           list->visualItemRect(item).center());
     }
 
-    // As the user picks it: with the keyboard on the drop-down.
+    // As the user picks it: with the keyboard on the drop-down, from the
+    // first item down to it.
     void ChooseLanguage(int index) {
         form_->cbLanguage->setFocus();
-        QTest::keyClick(form_->cbLanguage, index == kDanish ? Qt::Key_End : Qt::Key_Home);
+        QTest::keyClick(form_->cbLanguage, Qt::Key_Home);
+        for (int i = 0; i < index; ++i) QTest::keyClick(form_->cbLanguage, Qt::Key_Down);
         QCOMPARE(form_->cbLanguage->currentIndex(), index);
     }
 

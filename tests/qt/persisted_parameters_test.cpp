@@ -118,7 +118,8 @@ class PersistedParametersTest : public QObject {
 
     void ChooseLanguage(int index) {
         form_->cbLanguage->setFocus();
-        QTest::keyClick(form_->cbLanguage, index == 1 ? Qt::Key_End : Qt::Key_Home);
+        QTest::keyClick(form_->cbLanguage, Qt::Key_Home);
+        for (int i = 0; i < index; ++i) QTest::keyClick(form_->cbLanguage, Qt::Key_Down);
         QCOMPARE(form_->cbLanguage->currentIndex(), index);
     }
 

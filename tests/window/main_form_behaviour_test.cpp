@@ -249,7 +249,7 @@ TEST_F(MainFormBehaviourTest, LanguageTexts) {
     Case none = english;
     none.index = -1;
     Case other = english;
-    other.index = 2;
+    other.index = static_cast<int>(windrake::kLanguages.size());  // beyond the table
     EXPECT_TRUE(form.ErrorText().empty());
     for (const Case& c : {english, danish, none, other, english}) {
         SCOPED_TRACE("index " + std::to_string(c.index));
