@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -39,22 +38,6 @@ struct DamagedFiles {
 DamagedFiles& Damaged() {
     static DamagedFiles* const files = new DamagedFiles;
     return *files;
-}
-
-// Appended piece by piece: GCC 12 at -O3 sees a false overlap (-Wrestrict)
-// in a chain of + on std::string.
-std::string BackupName(const StoreLocation& location, int attempt) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string name;
-    name.reserve(location.rootName.size() + 64);
-    name.append(location.rootName).append(".damaged-").append(stamp);
-    if (attempt > 1) name.append("-").append(std::to_string(attempt));
-    name.append(".reg");
-    return name;
 }
 
 bool IsBackupName(const StoreLocation& location, std::string_view name) {
@@ -154,7 +137,7 @@ LONG KeepDamagedStore(const DamagedStore& store, std::string& backupPath) {
         return ERROR_SUCCESS;
     }
     for (int attempt = 1; attempt <= kBackupNameAttempts; ++attempt) {
-        const std::string backup = BackupName(store.location, attempt);
+        const std::string backup = DamagedStoreName(store.location.rootName, attempt);
         bool nameTaken = false;
         if (!LinkBackup(store, backup, nameTaken)) {
             if (nameTaken) continue;
