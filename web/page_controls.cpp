@@ -183,8 +183,10 @@ public:
     }
     void SetLayers(const std::vector<window::LayerTexts>& layers) override {
         page_clear_layers();
-        for (const window::LayerTexts& layer : layers)
-            page_add_layer(Js(layer.length).c_str(), Js(layer.diameter).c_str());
+        for (const window::LayerTexts& layer : layers) AddLayer(layer);
+    }
+    void AddLayer(const window::LayerTexts& layer) override {
+        page_add_layer(Js(layer.length).c_str(), Js(layer.diameter).c_str());
     }
 };
 
