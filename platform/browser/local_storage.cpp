@@ -55,21 +55,27 @@ EM_JS(int, windrake_storage_unchanged, (const char* name, int nameLength), {
     }
 });
 
-// The number of items, or -1 when there is no storage to ask.
-EM_JS(int, windrake_storage_length, (), {
+// The number of items named so, -2 when one of them holds the text, or -1
+// when there is no storage to ask.
+EM_JS(int, windrake_storage_find,
+      (const char* prefix, int prefixLength, const char* suffix, int suffixLength,
+       const char* text, int textLength), {
     try {
         var storage = globalThis.localStorage;
-        return storage ? storage.length : -1;
+        if (!storage) return -1;
+        var start = windrake_text_from_c(prefix, prefixLength);
+        var end = windrake_text_from_c(suffix, suffixLength);
+        var value = windrake_text_from_c(text, textLength);
+        var count = 0;
+        for (var i = 0; i < storage.length; i++) {
+            var name = storage.key(i);
+            if (!name.startsWith(start) || !name.endsWith(end)) continue;
+            if (storage.getItem(name) === value) return -2;
+            count++;
+        }
+        return count;
     } catch (error) {
         return -1;
-    }
-});
-
-EM_JS(char*, windrake_storage_key, (int index), {
-    try {
-        return windrake_text_to_c(globalThis.localStorage.key(index));
-    } catch (error) {
-        return 0;
     }
 });
 
@@ -96,15 +102,17 @@ bool StorageItemUnchanged(std::string_view name) {
     return windrake_storage_unchanged(key.data(), static_cast<int>(key.size())) != 0;
 }
 
-std::optional<std::vector<std::string>> StorageItemNames() {
-    const int count = windrake_storage_length();
-    if (count < 0) return std::nullopt;
-    std::vector<std::string> names;
-    names.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        if (auto name = TextFromJs(windrake_storage_key(i))) names.push_back(std::move(*name));
-    }
-    return names;
+std::optional<ItemsFound> FindStorageItems(std::string_view prefix, std::string_view suffix,
+                                           std::string_view text) {
+    const std::string start = JsText(prefix);
+    const std::string end = JsText(suffix);
+    const std::string value = JsText(text);
+    const int found =
+        windrake_storage_find(start.data(), static_cast<int>(start.size()), end.data(),
+                              static_cast<int>(end.size()), value.data(), static_cast<int>(value.size()));
+    if (found == -1) return std::nullopt;
+    if (found == -2) return ItemsFound{0, true};
+    return ItemsFound{static_cast<std::size_t>(found), false};
 }
 
 }  // namespace windrake::browser

@@ -9,10 +9,10 @@
 // between two of this page's events; StorageItemUnchanged tells whether one
 // did, without carrying the item's text across.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace windrake::browser {
 
@@ -32,7 +32,15 @@ bool WriteStorageItem(std::string_view name, std::string_view text);
 // cannot be asked.
 bool StorageItemUnchanged(std::string_view name);
 
-// Every item's name, none when the storage cannot be asked.
-std::optional<std::vector<std::string>> StorageItemNames();
+// The items whose names start with `prefix` and end with `suffix`: how many
+// there are, and whether one of them holds `text`; none when the storage
+// cannot be asked. Their texts are compared where they are, not carried
+// across.
+struct ItemsFound {
+    std::size_t count = 0;
+    bool oneHoldsText = false;
+};
+std::optional<ItemsFound> FindStorageItems(std::string_view prefix, std::string_view suffix,
+                                           std::string_view text);
 
 }  // namespace windrake::browser

@@ -21,12 +21,13 @@
 // change fails as on a full disk: the page goes on and its values are not
 // kept, and nothing the user stored is thrown away unseen.
 
-#include <algorithm>
-#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include <emscripten.h>
+
+#include "platform/browser/js_text.h"
 #include "platform/browser/local_storage.h"
 #include "platform/standin/storage_platform.h"
 
@@ -38,73 +39,69 @@ namespace {
 // copies of damaged items as a user would look through.
 constexpr std::size_t kMaxDamagedCopies = 5;
 
-// The item as this page last read or wrote it.
+// The local time as DamagedStoreName takes it, from the browser: the C
+// library's own time zones would add more to the module than all of this.
+EM_JS(char*, windrake_time_stamp, (), {
+    var now = new Date();
+    var two = function (n) { return n < 10 ? "0" + n : String(n); };
+    return windrake_text_to_c(now.getFullYear() + two(now.getMonth() + 1) + two(now.getDate()) + '-' +
+                              two(now.getHours()) + two(now.getMinutes()) + two(now.getSeconds()));
+});
+
+// The item as this page last read or wrote it: one at a time, that of the
+// one root key a page uses.
 struct KnownItem {
+    std::string place;  // empty: none
     std::shared_ptr<ParsedStore> content;
     std::string damagedText;  // the item's text while it is damaged, for its copy
 };
 
 // Never destroyed: a large tree freed node by node would only delay the
 // page's end.
-std::map<std::string, KnownItem>& KnownItems() {
-    static auto* const items = new std::map<std::string, KnownItem>;
-    return *items;
+KnownItem& Known() {
+    static auto* const known = new KnownItem;
+    return *known;
 }
 
-void Forget(const StoreLocation& location) { KnownItems().erase(location.place); }
+void Forget() { Known() = KnownItem{}; }
 
 // The item's content, read and parsed only when it is not the one known;
 // null when the storage cannot be reached.
 KnownItem* CurrentItem(const StoreLocation& location) {
-    auto& items = KnownItems();
-    const auto known = items.find(location.place);
-    if (known != items.end() && browser::StorageItemUnchanged(location.place)) {
-        return &known->second;
+    KnownItem& known = Known();
+    if (known.place == location.place && browser::StorageItemUnchanged(location.place)) {
+        return &known;
     }
+    Forget();
     browser::StorageItem item = browser::ReadStorageItem(location.place);
-    if (!item.available) {
-        Forget(location);
-        return nullptr;
-    }
+    if (!item.available) return nullptr;
     std::string text = std::move(item.text).value_or("");
-    KnownItem read;
     // An empty item is a new store, as an empty file is.
-    read.content = std::make_shared<ParsedStore>(
+    known.content = std::make_shared<ParsedStore>(
         text.empty() ? ParsedStore(location.rootName) : ParseRegText(text, location.rootName));
-    if (text.size() > kMaxStoreBytes) read.content->damaged = true;
-    if (read.content->damaged) read.damagedText = std::move(text);
-    return &items.insert_or_assign(location.place, std::move(read)).first->second;
-}
-
-bool IsDamagedCopyName(const StoreLocation& location, std::string_view name) {
-    std::string prefix(kStoreFolder);
-    // The edition before kept its one copy as ROOT.damaged.reg.
-    prefix.append("/").append(location.rootName).append(".damaged");
-    constexpr std::string_view suffix = ".reg";
-    return name.size() >= prefix.size() + suffix.size() &&
-           name.substr(0, prefix.size()) == prefix &&
-           name.substr(name.size() - suffix.size()) == suffix;
+    if (text.size() > kMaxStoreBytes) known.content->damaged = true;
+    if (known.content->damaged) known.damagedText = std::move(text);
+    known.place = location.place;
+    return &known;
 }
 
 // Keeps the damaged item's text in a copy of its own, unless a copy holds it
 // already; false when it cannot be kept.
 bool KeepDamagedCopy(const StoreLocation& location, const std::string& text) {
-    const auto names = browser::StorageItemNames();
-    if (!names) return false;
-    std::vector<std::string> copies;
-    std::copy_if(names->begin(), names->end(), std::back_inserter(copies),
-                 [&](const std::string& name) { return IsDamagedCopyName(location, name); });
-    for (const std::string& copy : copies) {
-        if (browser::ReadStorageItem(copy).text == text) return true;
-    }
-    if (copies.size() >= kMaxDamagedCopies) return false;
+    std::string prefix(kStoreFolder);
+    // The edition before kept its one copy as ROOT.damaged.reg.
+    prefix.append("/").append(location.rootName).append(".damaged");
+    const auto copies = browser::FindStorageItems(prefix, ".reg", text);
+    if (!copies || copies->oneHoldsText) return copies.has_value();
+    if (copies->count >= kMaxDamagedCopies) return false;
+    const std::string stamp = browser::TextFromJs(windrake_time_stamp()).value_or("");
     // Each copy takes at most one of the names tried.
-    for (std::size_t attempt = 1; attempt <= copies.size() + 1; ++attempt) {
+    for (std::size_t attempt = 1; attempt <= copies->count + 1; ++attempt) {
         std::string name(kStoreFolder);
-        name.append("/").append(DamagedStoreName(location.rootName, static_cast<int>(attempt)));
-        if (std::find(copies.begin(), copies.end(), name) == copies.end()) {
-            return browser::WriteStorageItem(name, text);
-        }
+        name.append("/").append(
+            DamagedStoreName(location.rootName, stamp, static_cast<int>(attempt)));
+        const browser::StorageItem taken = browser::ReadStorageItem(name);
+        if (!taken.text) return taken.available && browser::WriteStorageItem(name, text);
     }
     return false;
 }
@@ -126,30 +123,28 @@ LoadedStore LoadStore(const StoreLocation& location) {
 LONG ChangeStore(const StoreLocation& location, const StoreChange& change) {
     KnownItem* item = CurrentItem(location);
     if (item == nullptr) return ERROR_ACCESS_DENIED;
-    const bool damaged = item->content->damaged;
-    // A damaged item's readable part is changed apart from it, so that the
-    // item as read stays known until its text is kept.
-    std::shared_ptr<ParsedStore> store =
-        damaged ? std::make_shared<ParsedStore>(
-                      ParseRegText(FormatRegText(item->content->root), location.rootName))
-                : item->content;
     bool changed = false;
-    const LONG status = change(store->root, changed);
+    const LONG status = change(item->content->root, changed);
     if (status != ERROR_SUCCESS || !changed) return status;
 
-    const std::string text = FormatRegText(store->root);
+    // From here a change that is not written leaves the tree ahead of the
+    // item, which is read afresh at the next call.
+    const std::string text = FormatRegText(item->content->root);
+    LONG written = ERROR_SUCCESS;
     if (text.size() > kMaxStoreBytes) {
-        Forget(location);
-        return ERROR_OUTOFMEMORY;
+        written = ERROR_OUTOFMEMORY;
+    } else if (item->content->damaged && !KeepDamagedCopy(location, item->damagedText)) {
+        written = ERROR_DISK_FULL;
+    } else if (!browser::WriteStorageItem(location.place, text)) {
+        // Full storage: the value is not kept, as on a full disk.
+        written = ERROR_DISK_FULL;
     }
-    if (damaged && !KeepDamagedCopy(location, item->damagedText)) return ERROR_DISK_FULL;
-    // Full storage: the value is not kept, as on a full disk, and the item
-    // is read afresh at the next call.
-    if (!browser::WriteStorageItem(location.place, text)) {
-        Forget(location);
-        return ERROR_DISK_FULL;
+    if (written != ERROR_SUCCESS) {
+        Forget();
+        return written;
     }
-    *item = KnownItem{std::move(store), {}};
+    item->content->damaged = false;
+    item->damagedText.clear();
     return ERROR_SUCCESS;
 }
 

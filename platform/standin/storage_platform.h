@@ -15,7 +15,6 @@
 // the stand-in it makes the library windrake_platform.
 
 #include <cstddef>
-#include <ctime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -42,16 +41,13 @@ inline std::string StoreName(std::string_view rootName) {
 }
 
 // The name under which a damaged store is kept beside the store, from the
-// local time it is kept at: "HKEY_CURRENT_USER.damaged-20260105-093000.reg",
-// with "-2", "-3", ... before ".reg" for later attempts within one second.
+// local time it is kept at, as the platform writes it (YYYYMMDD-HHMMSS):
+// "HKEY_CURRENT_USER.damaged-20260105-093000.reg", with "-2", "-3", ...
+// before ".reg" for later attempts within one second.
 // Appended piece by piece: GCC 12 at -O3 sees a false overlap (-Wrestrict)
 // in a chain of + on std::string.
-inline std::string DamagedStoreName(std::string_view rootName, int attempt) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+inline std::string DamagedStoreName(std::string_view rootName, std::string_view stamp,
+                                    int attempt) {
     std::string name;
     name.reserve(rootName.size() + 64);
     name.append(rootName).append(".damaged-").append(stamp);

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -38,6 +39,16 @@ struct DamagedFiles {
 DamagedFiles& Damaged() {
     static DamagedFiles* const files = new DamagedFiles;
     return *files;
+}
+
+// The local time, as backups' names give it.
+std::string TimeStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    return stamp;
 }
 
 bool IsBackupName(const StoreLocation& location, std::string_view name) {
@@ -136,8 +147,9 @@ LONG KeepDamagedStore(const DamagedStore& store, std::string& backupPath) {
         backupPath = std::move(*earlier);
         return ERROR_SUCCESS;
     }
+    const std::string stamp = TimeStamp();
     for (int attempt = 1; attempt <= kBackupNameAttempts; ++attempt) {
-        const std::string backup = DamagedStoreName(store.location.rootName, attempt);
+        const std::string backup = DamagedStoreName(store.location.rootName, stamp, attempt);
         bool nameTaken = false;
         if (!LinkBackup(store, backup, nameTaken)) {
             if (nameTaken) continue;

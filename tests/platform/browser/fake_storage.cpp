@@ -27,6 +27,12 @@ EM_JS(void, fake_storage_set, (const char* name, int nameLength, const char* utf
 
 EM_JS(void, fake_storage_clear, (), { globalThis.windrakeFakeStorage.items.clear(); });
 
+EM_JS(int, fake_storage_count, (), { return globalThis.windrakeFakeStorage.items.size; });
+
+EM_JS(char*, fake_storage_name, (int index), {
+    return windrake_text_to_c(Array.from(globalThis.windrakeFakeStorage.items.keys()).sort()[index]);
+});
+
 // The item as JavaScript holds it, crossed out (js_text.h).
 const char* Item(std::string_view name) {
     const std::string key = windrake::browser::JsText(name);
@@ -62,6 +68,14 @@ std::optional<std::string> FakeStorageItem(std::string_view name) {
 
 void SetFakeStorageItem(std::string_view name, std::string_view text) {
     SetFakeStorageItemUtf8(name, browser::JsText(text));
+}
+
+std::vector<std::string> FakeStorageItemNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < fake_storage_count(); ++i) {
+        names.push_back(browser::TextFromJs(fake_storage_name(i)).value_or(""));
+    }
+    return names;
 }
 
 std::optional<std::string> FakeStorageItemUtf8(std::string_view name) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace windrake::testing {
 
@@ -27,6 +28,8 @@ void ClearFakeStorage();
 // Single-byte texts, held as their characters by the storage.
 std::optional<std::string> FakeStorageItem(std::string_view name);
 void SetFakeStorageItem(std::string_view name, std::string_view text);
+// Every item's name, in order.
+std::vector<std::string> FakeStorageItemNames();
 // The item's text as JavaScript holds it, in UTF-8.
 std::optional<std::string> FakeStorageItemUtf8(std::string_view name);
 void SetFakeStorageItemUtf8(std::string_view name, std::string_view utf8);

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/browser/local_storage.h"
 #include "platform/standin/storage_platform.h"
 #include "platform/win32_api.h"
 #include "settings/IniMgr.h"
@@ -98,11 +97,8 @@ void Type(FakeControls& controls, int language, const char* capacity, const char
 
 // The texts of the damaged items' copies, in the order of their names.
 std::vector<std::string> DamagedCopies() {
-    std::vector<std::string> names =
-        windrake::browser::StorageItemNames().value_or(std::vector<std::string>{});
-    std::sort(names.begin(), names.end());
     std::vector<std::string> copies;
-    for (const std::string& name : names) {
+    for (const std::string& name : windrake::testing::FakeStorageItemNames()) {
         if (name.starts_with("windrake/registry/HKEY_CURRENT_USER.damaged")) {
             copies.push_back(FakeStorageItem(name).value_or("(gone)"));
         }

@@ -1,14 +1,14 @@
 // The page's localStorage item by item: every byte of a text across the
 // JavaScript boundary both ways, NUL and bytes beyond ASCII included; the
-// question whether another tab changed an item; and the item names.
+// question whether another tab changed an item; and items found by name
+// and text.
 
 #include <gtest/gtest.h>
 
 #include <emscripten.h>
 
-#include <algorithm>
+#include <cstddef>
 #include <string>
-#include <vector>
 
 #include "platform/browser/js_text.h"
 #include "platform/browser/local_storage.h"
@@ -18,7 +18,7 @@ namespace {
 
 using windrake::browser::JsText;
 using windrake::browser::ReadStorageItem;
-using windrake::browser::StorageItemNames;
+using windrake::browser::FindStorageItems;
 using windrake::browser::StorageItemUnchanged;
 using windrake::browser::WriteStorageItem;
 using windrake::testing::ClearFakeStorage;
@@ -90,16 +90,37 @@ TEST_F(StorageBoundary, ItemsChangedByAnotherTabAreToldApart) {
     for (const StorageFault fault : {StorageFault::absent, StorageFault::thrown}) {
         SetStorageFault(fault);
         EXPECT_FALSE(StorageItemUnchanged("shared"));
-        EXPECT_FALSE(StorageItemNames());
+        EXPECT_FALSE(FindStorageItems("", "", ""));
     }
 }
 
-TEST_F(StorageBoundary, ItemNames) {
-    SetFakeStorageItem("one", "1");
-    SetFakeStorageItem(std::string("t\0wo", 4), "2");
-    std::vector<std::string> names = StorageItemNames().value();
-    std::sort(names.begin(), names.end());
-    EXPECT_EQ((std::vector<std::string>{"one", std::string("t\0wo", 4)}), names);
+TEST_F(StorageBoundary, ItemsFoundByTheirNamesAndText) {
+    SetFakeStorageItem("copy-1.reg", std::string("a\0\xE6", 3));
+    SetFakeStorageItem("copy-2.reg", "b");
+    SetFakeStorageItem("copy-3.txt", "c");
+    SetFakeStorageItem("other.reg", "d");
+    struct Case {
+        const char* prefix;
+        const char* suffix;
+        std::string text;
+        std::size_t count;
+        bool oneHoldsText;
+    };
+    const Case cases[] = {
+        {"copy-", ".reg", "x", 2, false},
+        {"copy-", ".reg", std::string("a\0\xE6", 3), 0, true},
+        {"copy-", ".reg", "a", 2, false},
+        {"copy-", "", "c", 0, true},
+        {"copy-", ".reg", "c", 2, false},
+        {"", ".reg", "x", 3, false},
+        {"none", "", "", 0, false},
+    };
+    for (const Case& c : cases) {
+        const auto found = FindStorageItems(c.prefix, c.suffix, c.text);
+        ASSERT_TRUE(found);
+        EXPECT_EQ(c.count, found->count) << c.prefix << c.suffix << c.text;
+        EXPECT_EQ(c.oneHoldsText, found->oneHoldsText) << c.prefix << c.suffix << c.text;
+    }
 }
 
 }  // namespace
