@@ -3,7 +3,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/win32_api.h"
 #include "settings/program_halt.h"
@@ -18,7 +18,8 @@ bool UseNamedValues = false;
 
 namespace {
 
-using KeptTexts = std::unordered_map<const SettingDescriptor*, std::string>;
+// The kept settings' texts, in the kept list's order.
+using KeptTexts = std::vector<std::string>;
 
 // One descriptor at a time: the owning links alone would free a long list by
 // recursion, one stack frame per descriptor.
@@ -92,9 +93,7 @@ void CopyDefault(const SettingDescriptor& descriptor, const void* defaultValue) 
 void Keep(std::unique_ptr<SettingDescriptor> descriptor) {
     SettingDescriptor* tail = descriptor.get();
     if (!state.keptTexts) state.keptTexts = std::make_unique<KeptTexts>();
-    if (std::optional<std::string> text = TextToWrite(*tail)) {
-        state.keptTexts->insert_or_assign(tail, std::move(*text));
-    }
+    state.keptTexts->push_back(TextToWrite(*tail).value_or(""));
     if (state.keptTail == nullptr) {
         state.keptHead = std::move(descriptor);
     } else {
@@ -247,15 +246,12 @@ void SaveAllSettings() {
 }
 
 void WriteChangedSettings() {
+    std::string* kept = state.keptTexts ? state.keptTexts->data() : nullptr;
     for (const SettingDescriptor* descriptor = state.keptHead.get(); descriptor != nullptr;
-         descriptor = descriptor->Next.get()) {
+         descriptor = descriptor->Next.get(), ++kept) {
         std::optional<std::string> text = TextToWrite(*descriptor);
-        if (!text) continue;
-        const auto kept = state.keptTexts->find(descriptor);
-        if (kept != state.keptTexts->end() && kept->second == *text) continue;
-        if (WriteKeptSetting(*descriptor)) {
-            state.keptTexts->insert_or_assign(descriptor, std::move(*text));
-        }
+        if (!text || *text == *kept) continue;
+        if (WriteKeptSetting(*descriptor)) *kept = std::move(*text);
     }
 }
 
