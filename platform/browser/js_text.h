@@ -1,9 +1,10 @@
 #pragma once
 // Texts across the boundary with JavaScript, which holds them as strings of
 // Unicode while the program's own texts are single-byte
-// (calc/windows_1252.h). A text crosses as UTF-8 with its length, so that
-// every byte of it arrives, a NUL included; only a name known to hold no NUL
-// (a control's, a storage item's of this program) may cross as a C string.
+// (calc/windows_1252.h). A text that may hold what a user typed or stored
+// crosses as UTF-8 with its length, so that every byte of it arrives, a NUL
+// included; only the program's own names and captions, which hold none, may
+// cross as C strings.
 //
 // Into JavaScript: pass the data() and size() of JsText(text) to an EM_JS
 // function, whose body makes the string with

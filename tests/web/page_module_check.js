@@ -128,6 +128,12 @@ test('texts cross the boundary as the characters the page shows', async () => {
   page.event(module, 'cbLanguage');
   assert.equal(page.texts.lbDiamCapa2, 'Ø € ?');
 
+  // A typed text comes back whole in its message, a NUL included.
+  page.layers = [['a\u0000ø', '0.40']];
+  page.event(module, 'btnCalculate');
+  assert.deepEqual(page.shown.pop(),
+    ['message', "The layer length 'a\u0000ø' is not a number of metres, 0 or more", 'Windrake']);
+
   module._windrake_system_command(100);
   assert.deepEqual(page.shown, [['about', {
     caption: 'About',
