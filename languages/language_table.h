@@ -52,9 +52,15 @@ struct Language {
     std::string_view addLayerCaption;
     std::string_view removeLayerCaption;
     std::string_view layersNote;  // above the lists while they show what still fits
+    // Above the emptied lists, once the layers their tables were built on
+    // changed.
+    std::string_view layersChangedNote;
     std::string_view badLayerLength;
     std::string_view badLayerDiameter;
     std::string_view overfullSpool;
+    // A layer more than the most a spool takes, added or stored: "{}" is
+    // that number.
+    std::string_view tooManyLayers;
 };
 
 inline constexpr std::array<Language, 2> kLanguages{{
@@ -89,9 +95,11 @@ inline constexpr std::array<Language, 2> kLanguages{{
         .addLayerCaption = "Add layer",
         .removeLayerCaption = "Remove layer",
         .layersNote = "With layers on the spool, the tables show what still fits.",
+        .layersChangedNote = "The layers changed: calculate again for the tables.",
         .badLayerLength = "The layer length '{}' is not a number of metres, 0 or more",
         .badLayerDiameter = "The layer diameter '{}' is not a number of millimetres above 0",
         .overfullSpool = "The layers need {} m of the rated line, more than the spool holds",
+        .tooManyLayers = "Windrake keeps at most {} layers on a spool.",
     },
     {
         .item = "Dansk",
@@ -124,9 +132,11 @@ inline constexpr std::array<Language, 2> kLanguages{{
         .addLayerCaption = "Tilf\xF8" "j lag",
         .removeLayerCaption = "Fjern lag",
         .layersNote = "Med lag p\xE5" " spolen viser tabellerne, hvad der stadig er plads til.",
+        .layersChangedNote = "Lagene er \xE6" "ndret: beregn igen for at se tabellerne.",
         .badLayerLength = "Lagets l\xE6" "ngde '{}' er ikke et antal meter, 0 eller mere",
         .badLayerDiameter = "Lagets diameter '{}' er ikke et antal millimeter over 0",
         .overfullSpool = "Lagene kr\xE6" "ver {} m af den angivne line, mere end spolen rummer",
+        .tooManyLayers = "Windrake gemmer h\xF8" "jst {} lag p\xE5" " en spole.",
     },
 }};
 

@@ -26,4 +26,8 @@ std::string OverfullSpoolMessage(const Language& language, const EOverfullSpool&
     return FillIn(language.overfullSpool, refusal.NeededMetres());
 }
 
+std::string TooManyLayersMessage(const Language& language, std::size_t mostLayers) {
+    return FillIn(language.tooManyLayers, std::to_string(mostLayers));
+}
+
 }  // namespace windrake

@@ -3,6 +3,7 @@
 // calculation's refusals carry only what went wrong, and every program that
 // reports one words it from the language table.
 
+#include <cstddef>
 #include <string>
 
 #include "calc/spool_layer.h"
@@ -15,5 +16,7 @@ namespace windrake {
 std::string BadLayerMessage(const Language& language, const EBadLayer& refusal);
 // "The layers need 101 m of the rated line, more than the spool holds".
 std::string OverfullSpoolMessage(const Language& language, const EOverfullSpool& refusal);
+// "Windrake keeps at most 20 layers on a spool."
+std::string TooManyLayersMessage(const Language& language, std::size_t mostLayers);
 
 }  // namespace windrake

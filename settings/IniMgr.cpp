@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/win32_api.h"
 #include "settings/program_halt.h"
@@ -17,6 +18,9 @@ bool UseNamedValues = false;
 
 namespace {
 
+// The kept settings' texts, in the kept list's order.
+using KeptTexts = std::vector<std::string>;
+
 // One descriptor at a time: the owning links alone would free a long list by
 // recursion, one stack frame per descriptor.
 void ReleaseList(std::unique_ptr<SettingDescriptor>& head) {
@@ -29,6 +33,9 @@ struct ModuleState {
     RegistryRootKey registryRoot = RegistryRootKey::CurrentUser;
     std::unique_ptr<SettingDescriptor> keptHead;
     SettingDescriptor* keptTail = nullptr;
+    // Each kept setting's text when it was read or last written by
+    // WriteChangedSettings; made with the first kept setting.
+    std::unique_ptr<KeptTexts> keptTexts;
     bool settingsSaved = false;
 
     constexpr ModuleState() = default;
@@ -85,6 +92,8 @@ void CopyDefault(const SettingDescriptor& descriptor, const void* defaultValue) 
 
 void Keep(std::unique_ptr<SettingDescriptor> descriptor) {
     SettingDescriptor* tail = descriptor.get();
+    if (!state.keptTexts) state.keptTexts = std::make_unique<KeptTexts>();
+    state.keptTexts->push_back(TextToWrite(*tail).value_or(""));
     if (state.keptTail == nullptr) {
         state.keptHead = std::move(descriptor);
     } else {
@@ -106,28 +115,32 @@ std::optional<std::string> StorageRead(const SettingDescriptor& descriptor, DWOR
     return buffer;
 }
 
-void StorageWrite(const SettingDescriptor& descriptor, const char* text) {
-    if (state.registryBase) {
-        WriteRegistryValue(descriptor, text);
-    } else if (state.applicationName) {
-        WritePrivateProfileStringA(descriptor.Section.c_str(), descriptor.Key.c_str(), text,
-                                   state.applicationName->c_str());
+bool StorageWrite(const SettingDescriptor& descriptor, const char* text) {
+    if (state.registryBase) return WriteRegistryValue(descriptor, text);
+    if (!state.applicationName) return false;
+    return WritePrivateProfileStringA(descriptor.Section.c_str(), descriptor.Key.c_str(), text,
+                                      state.applicationName->c_str()) != 0;
+}
+
+bool WriteKeptSetting(const SettingDescriptor& descriptor) {
+    try {
+        return WriteSetting(descriptor);
+    } catch (const Exception&) {
+        // One setting that cannot be stored must not cost the others.
+        return false;
     }
 }
 
-void WriteKeptSetting(const SettingDescriptor& descriptor) {
-    try {
-        WriteSetting(descriptor);
-    } catch (const Exception&) {
-        // One setting that cannot be stored must not cost the others.
-    }
+void ReleaseKept() {
+    ReleaseList(state.keptHead);
+    state.keptTail = nullptr;
+    state.keptTexts.reset();
 }
 
 }  // namespace
 
 void Start() {
-    ReleaseList(state.keptHead);
-    state.keptTail = nullptr;
+    ReleaseKept();
     state.applicationName.reset();
     state.registryBase.reset();
     state.registryRoot = RegistryRootKey::CurrentUser;
@@ -205,13 +218,17 @@ bool ReadSetting(SettingDescriptor& descriptor) {
     return StoreText(descriptor, *text);
 }
 
-void WriteSetting(const SettingDescriptor& descriptor) {
-    if (HasFlag(descriptor.KindFlags, ifReadOnce)) return;
+std::optional<std::string> TextToWrite(const SettingDescriptor& descriptor) {
     const DWORD capacity = WriteCapacity(descriptor);
     std::optional<std::string> text = VariableText(descriptor);
-    if (!text) return;
-    if (text->size() > capacity - 1) text->resize(capacity - 1);
-    StorageWrite(descriptor, text->c_str());
+    if (text && text->size() > capacity - 1) text->resize(capacity - 1);
+    return text;
+}
+
+bool WriteSetting(const SettingDescriptor& descriptor) {
+    if (HasFlag(descriptor.KindFlags, ifReadOnce)) return false;
+    const std::optional<std::string> text = TextToWrite(descriptor);
+    return text && StorageWrite(descriptor, text->c_str());
 }
 
 void SaveAllSettings() {
@@ -222,15 +239,19 @@ void SaveAllSettings() {
         if (!state.keptHead) state.keptTail = nullptr;
         WriteKeptSetting(*descriptor);
     }
+    state.keptTexts.reset();
     state.registryBase.reset();
     state.applicationName.reset();
     state.settingsSaved = true;
 }
 
-void WriteAllSettings() {
+void WriteChangedSettings() {
+    std::string* kept = state.keptTexts ? state.keptTexts->data() : nullptr;
     for (const SettingDescriptor* descriptor = state.keptHead.get(); descriptor != nullptr;
-         descriptor = descriptor->Next.get()) {
-        WriteKeptSetting(*descriptor);
+         descriptor = descriptor->Next.get(), ++kept) {
+        std::optional<std::string> text = TextToWrite(*descriptor);
+        if (!text || *text == *kept) continue;
+        if (WriteKeptSetting(*descriptor)) *kept = std::move(*text);
     }
 }
 

@@ -92,11 +92,15 @@ void SetApplicationName(const char* name);
 void RegisterSetting(const char* section, const char* key, std::uint16_t kindFlags,
                      void* variable, const void* defaultValue, std::uint16_t length);
 void SaveAllSettings();
-// Writes every kept setting now, in declaration order, and keeps them all, so
-// that it can run again: for a program that may be ended at any moment
-// without a shutdown (a web page), at each point where that may happen. As in
-// SaveAllSettings, a setting that cannot be written costs only itself.
-void WriteAllSettings();
+// Writes now, in declaration order, each kept setting whose text is not the
+// one it had when it was read (or its default taken) or when this last wrote
+// it, and keeps them all, so that it can run again: for a program that may be
+// ended at any moment without a shutdown, at each point where that may
+// happen, and whose copies running at the same time share one storage (a web
+// page in several tabs): what another copy stored meanwhile stays for every
+// setting this one did not change. As in SaveAllSettings, a setting that
+// cannot be written costs only itself; it is tried again at the next call.
+void WriteChangedSettings();
 
 // The unit's lifetime: Start empties the kept list before any declaration;
 // Shutdown runs SaveAllSettings after the windows are gone.

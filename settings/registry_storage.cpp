@@ -118,14 +118,15 @@ bool ReadNamed(const SettingDescriptor& descriptor, const std::string& path, cha
     return found && type == REG_SZ;
 }
 
-void WriteLegacy(const std::string& path, const char* text) {
+bool WriteLegacy(const std::string& path, const char* text) {
     RegistryKeyHolder key;
     if (path.size() > kMaxKeyPathLength ||
         RegCreateKeyA(RootHandle(), path.c_str(), key.Out()) != ERROR_SUCCESS) {
         MessageBoxA(nullptr, kCreateKeyFailedText, kCreateKeyFailedCaption, MB_OK);
-        return;
+        return false;
     }
-    RegSetValueA(key.Get(), nullptr, REG_SZ, text, static_cast<DWORD>(std::strlen(text)));
+    return RegSetValueA(key.Get(), nullptr, REG_SZ, text, static_cast<DWORD>(std::strlen(text))) ==
+           ERROR_SUCCESS;
 }
 
 // The integer a REG_DWORD holds: decimal texts as they are; hex digits read
@@ -140,24 +141,23 @@ DWORD DwordOf(const SettingDescriptor& descriptor, const char* text) {
     return static_cast<DWORD>(pattern);
 }
 
-void WriteNamed(const SettingDescriptor& descriptor, const std::string& path, const char* text) {
-    if (path.size() > kMaxKeyPathLength) return;
+bool WriteNamed(const SettingDescriptor& descriptor, const std::string& path, const char* text) {
+    if (path.size() > kMaxKeyPathLength) return false;
     RegistryKeyHolder key;
     DWORD disposition = 0;
     char noClass[] = "";
     if (RegCreateKeyExA(RootHandle(), path.c_str(), 0, noClass, REG_OPTION_NON_VOLATILE,
                         KEY_WRITE, nullptr, key.Out(), &disposition) != ERROR_SUCCESS) {
-        return;  // silent, the stored value stays as it was
+        return false;  // silent, the stored value stays as it was
     }
     const char* name = descriptor.Key.c_str();
     if (RegistryValueType(descriptor.KindFlags & kKindMask) == REG_DWORD) {
         const DWORD value = DwordOf(descriptor, text);
-        RegSetValueExA(key.Get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
-                       sizeof value);
-        return;
+        return RegSetValueExA(key.Get(), name, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&value),
+                              sizeof value) == ERROR_SUCCESS;
     }
-    RegSetValueExA(key.Get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
-                   static_cast<DWORD>(std::strlen(text) + 1));
+    return RegSetValueExA(key.Get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text),
+                          static_cast<DWORD>(std::strlen(text) + 1)) == ERROR_SUCCESS;
 }
 
 }  // namespace
@@ -189,13 +189,9 @@ std::optional<std::string> ReadRegistryValue(const SettingDescriptor& descriptor
     return buffer;
 }
 
-void WriteRegistryValue(const SettingDescriptor& descriptor, const char* text) {
+bool WriteRegistryValue(const SettingDescriptor& descriptor, const char* text) {
     const std::string path = BuildKeyPath(descriptor);
-    if (UseNamedValues) {
-        WriteNamed(descriptor, path, text);
-    } else {
-        WriteLegacy(path, text);
-    }
+    return UseNamedValues ? WriteNamed(descriptor, path, text) : WriteLegacy(path, text);
 }
 
 }  // namespace windrake::IniMgr

@@ -24,7 +24,8 @@ DWORD RegistryValueType(std::uint16_t kind);
 // setting is not stored or not readable as the descriptor's kind.
 std::optional<std::string> ReadRegistryValue(const SettingDescriptor& descriptor, DWORD capacity);
 
-// Stores the zero-terminated text that WriteSetting made for the descriptor.
-void WriteRegistryValue(const SettingDescriptor& descriptor, const char* text);
+// Stores the zero-terminated text that WriteSetting made for the descriptor;
+// true when the registry took it.
+bool WriteRegistryValue(const SettingDescriptor& descriptor, const char* text);
 
 }  // namespace windrake::IniMgr

@@ -4,6 +4,9 @@
 // RegisterSetting and SaveAllSettings take for each setting, beneath the
 // unit's public interface and open to its tests.
 
+#include <optional>
+#include <string>
+
 #include "settings/IniMgr.h"
 
 namespace windrake::IniMgr {
@@ -11,8 +14,11 @@ namespace windrake::IniMgr {
 // Reads the stored text into the variable; false when nothing is stored or
 // the text does not parse as the kind (StoreText).
 bool ReadSetting(SettingDescriptor& descriptor);
-// Writes the variable's text, cut to the kind's buffer; nothing for a
-// read-once setting.
-void WriteSetting(const SettingDescriptor& descriptor);
+// The variable's text as WriteSetting writes it, cut to the kind's buffer;
+// nothing for a kind without a text form.
+std::optional<std::string> TextToWrite(const SettingDescriptor& descriptor);
+// Writes that text; nothing for a read-once setting. True when the storage
+// took it.
+bool WriteSetting(const SettingDescriptor& descriptor);
 
 }  // namespace windrake::IniMgr

@@ -45,14 +45,19 @@
 //   layerCount() -> number          rows of the "Spool already holds" panel
 //   layerText(index, field) -> string  field 0 the length, 1 the diameter
 //   clearLayers()
-//   addLayer(length, diameter)      a row with these texts
+//   addLayer(length, diameter)      a row with these texts, after the others
 //
 // What the page calls (module._name()):
 //   windrake_form_create()          once, when the page's elements exist
 //   windrake_control_event(n)       the user's event of control n (its place
 //                                   in form.controls): a click of a button, a
 //                                   row of a list selected by click or key, a
-//                                   choice in the drop-down
+//                                   choice in the drop-down; of the layer
+//                                   panel, btnAddLayer's click (the module
+//                                   adds the row, or refuses it with a
+//                                   message), btnRemoveLayer's once the page
+//                                   has removed that button's row, and
+//                                   edLayer's for any change of a row's text
 //   windrake_system_command(n)      a window-menu command; About is 100
 //   windrake_close()                pagehide, or visibilitychange to hidden:
 //                                   the close query and the parameters

@@ -48,8 +48,9 @@ EM_JS(char*, page_text, (const char* name), {
     return windrake_text_to_c(Module['page'].text(UTF8ToString(name)));
 });
 
-EM_JS(void, page_set_text, (const char* name, const char* text), {
-    Module['page'].setText(UTF8ToString(name), UTF8ToString(text));
+// The texts a user typed or stored cross with their length (js_text.h).
+EM_JS(void, page_set_text, (const char* name, const char* text, int length), {
+    Module['page'].setText(UTF8ToString(name), windrake_text_from_c(text, length));
 });
 
 EM_JS(void, page_set_description, (const char* name, const char* text), {
@@ -80,8 +81,9 @@ EM_JS(int, page_language_index, (), { return Module['page'].languageIndex() | 0;
 
 EM_JS(void, page_set_language_index, (int index), { Module['page'].setLanguageIndex(index); });
 
-EM_JS(void, page_show_message, (const char* method, const char* text, const char* caption), {
-    Module['page'][UTF8ToString(method)](UTF8ToString(text), UTF8ToString(caption));
+EM_JS(void, page_show_message,
+      (const char* method, const char* text, int length, const char* caption), {
+    Module['page'][UTF8ToString(method)](windrake_text_from_c(text, length), UTF8ToString(caption));
 });
 
 EM_JS(void, page_show_about_box,
@@ -117,11 +119,15 @@ EM_JS(char*, page_layer_text, (int index, int field), {
 
 EM_JS(void, page_clear_layers, (), { Module['page'].clearLayers(); });
 
-EM_JS(void, page_add_layer, (const char* length, const char* diameter), {
-    Module['page'].addLayer(UTF8ToString(length), UTF8ToString(diameter));
+EM_JS(void, page_add_layer,
+      (const char* length, int lengthSize, const char* diameter, int diameterSize), {
+    Module['page'].addLayer(windrake_text_from_c(length, lengthSize),
+                            windrake_text_from_c(diameter, diameterSize));
 });
 
 std::string Js(std::string_view text) { return windrake::browser::JsText(text); }
+
+int Size(const std::string& utf8) { return static_cast<int>(utf8.size()); }
 
 // The table's names are literals, so their views end in a terminator.
 const char* Name(windrake::window::Control control) {
@@ -140,7 +146,8 @@ public:
         return browser::TextFromJs(page_text(Name(control))).value_or("");
     }
     void SetText(window::Control control, std::string_view text) override {
-        page_set_text(Name(control), Js(text).c_str());
+        const std::string utf8 = Js(text);
+        page_set_text(Name(control), utf8.data(), Size(utf8));
     }
     void SetDescription(window::Control control, std::string_view text) override {
         page_set_description(Name(control), Js(text).c_str());
@@ -154,7 +161,8 @@ public:
     int LanguageIndex() const override { return page_language_index(); }
     void SetLanguageIndex(int index) override { page_set_language_index(index); }
     void ShowMessage(std::string_view text, std::string_view caption) override {
-        page_show_message("showMessage", Js(text).c_str(), Js(caption).c_str());
+        const std::string utf8 = Js(text);
+        page_show_message("showMessage", utf8.data(), Size(utf8), Js(caption).c_str());
     }
     void ShowAboutBox() override {
         page_show_about_box(Js(window::kAboutCaption).c_str(), Js(window::kAboutProductName).c_str(),
@@ -183,8 +191,12 @@ public:
     }
     void SetLayers(const std::vector<window::LayerTexts>& layers) override {
         page_clear_layers();
-        for (const window::LayerTexts& layer : layers)
-            page_add_layer(Js(layer.length).c_str(), Js(layer.diameter).c_str());
+        for (const window::LayerTexts& layer : layers) AddLayer(layer);
+    }
+    void AddLayer(const window::LayerTexts& layer) override {
+        const std::string length = Js(layer.length);
+        const std::string diameter = Js(layer.diameter);
+        page_add_layer(length.data(), Size(length), diameter.data(), Size(diameter));
     }
 };
 
@@ -211,7 +223,8 @@ void BuildPage(Languages languages) {
 }
 
 void ShowErrorReport(const std::string& text, const std::string& caption) {
-    page_show_message("showErrorReport", Js(text).c_str(), Js(caption).c_str());
+    const std::string utf8 = Js(text);
+    page_show_message("showErrorReport", utf8.data(), Size(utf8), Js(caption).c_str());
 }
 
 }  // namespace windrake::web

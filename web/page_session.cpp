@@ -49,7 +49,7 @@ void PageSession::Close() {
     Run([this] {
         bool canClose = false;
         behaviour_.FormCloseQuery(canClose, window::CloseKind::Final);
-        IniMgr::WriteAllSettings();
+        IniMgr::WriteChangedSettings();
     });
 }
 

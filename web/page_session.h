@@ -3,11 +3,15 @@
 // unit started, the window's behaviour created, each event handled, and the
 // parameters kept whenever the page may be ending.
 //
-// A page differs from the desktop program in two ways that this class
+// A page differs from the desktop program in three ways that this class
 // settles. It is never told that it ends: a browser may discard a hidden
 // page without a word, so every close (the page hidden or left) runs
 // FormCloseQuery and writes the settings at once, and the page goes on if it
-// is shown again. And a close cannot be refused (CloseKind::Final).
+// is shown again. A close cannot be refused (CloseKind::Final). And pages in
+// other tabs share its storage, so a close writes only the settings this
+// page changed since it read or last wrote them: each tab keeps what another
+// stored meanwhile for what it did not change itself, where the desktop's
+// last program to end writes all of its values.
 //
 // An error that leaves a handler is reported through `report` (text with the
 // report's "." rule, caption "Windrake") and the page goes on.
@@ -40,7 +44,8 @@ public:
     // page has no other system commands to pass anything on to.
     void HandleSystemCommand(window::SystemCommand command);
     // The page is hidden or left: the close query of a close that cannot be
-    // refused, then every parameter written. May run any number of times.
+    // refused, then every parameter this page changed written. May run any
+    // number of times.
     void Close();
 
 private:

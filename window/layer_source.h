@@ -5,10 +5,15 @@
 // calculation and keeps them between runs; a front end without such entry
 // gives the behaviour no source, and its tables are the plain ones.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace windrake::window {
+
+// The most layers a spool takes: more than any spool is wound with, few
+// enough that entering and keeping them is quick whatever was stored.
+inline constexpr std::size_t kMaxLayers = 20;
 
 struct LayerTexts {
     std::string length;
@@ -21,6 +26,8 @@ public:
     virtual std::vector<LayerTexts> Layers() const = 0;
     // Replaces every layer the front end shows.
     virtual void SetLayers(const std::vector<LayerTexts>& layers) = 0;
+    // One layer more, after the others.
+    virtual void AddLayer(const LayerTexts& layer) = 0;
 };
 
 }  // namespace windrake::window

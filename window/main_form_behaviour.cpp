@@ -29,6 +29,9 @@ constexpr EventBinding kEvents[] = {
     {Control::btnClose, &MainFormBehaviour::btnCloseClick},
     {Control::lbMain, &MainFormBehaviour::lbMainClick},
     {Control::cbLanguage, &MainFormBehaviour::cbLanguageChange},
+    {Control::btnAddLayer, &MainFormBehaviour::btnAddLayerClick},
+    {Control::btnRemoveLayer, &MainFormBehaviour::btnRemoveLayerClick},
+    {Control::edLayer, &MainFormBehaviour::edLayerChange},
 };
 
 std::optional<SpoolInputs> ReadInputs(const FormControls& controls) {
@@ -82,7 +85,7 @@ void MainFormBehaviour::btnCloseClick() { controls_.Close(); }
 void MainFormBehaviour::btnCalculateClick() {
     controls_.ClearItems(Control::lbMain);
     controls_.ClearItems(Control::lbDetail);
-    ShowLayersNote(false);
+    ShowTables(Tables::None);
     const std::optional<SpoolInputs> inputs = ReadInputs(controls_);
     if (!inputs) {
         ShowInputError();
@@ -92,7 +95,7 @@ void MainFormBehaviour::btnCalculateClick() {
     const std::optional<std::vector<CapacityRow>> rows = RowsOnLayers(*inputs, -1, onLayers);
     if (!rows) return;
     Fill(controls_, Control::lbMain, *rows);
-    ShowLayersNote(onLayers);
+    ShowTables(onLayers ? Tables::OnLayers : Tables::Plain);
 }
 
 // The detail rows come from the texts as they stand now, which may differ
@@ -114,6 +117,29 @@ void MainFormBehaviour::lbMainClick() {
 
 void MainFormBehaviour::cbLanguageChange() { ApplyLanguage(); }
 
+void MainFormBehaviour::btnAddLayerClick() {
+    if (layers_ == nullptr) return;
+    if (layers_->Layers().size() >= kMaxLayers) {
+        ShowTooManyLayers();
+        return;
+    }
+    layers_->AddLayer({});
+    LayersChanged();
+}
+
+void MainFormBehaviour::btnRemoveLayerClick() { LayersChanged(); }
+
+void MainFormBehaviour::edLayerChange() { LayersChanged(); }
+
+// Tables are cleared rather than built again: a layer being typed would give
+// a message at every key.
+void MainFormBehaviour::LayersChanged() {
+    if (tables_ != Tables::Plain && tables_ != Tables::OnLayers) return;
+    controls_.ClearItems(Control::lbMain);
+    controls_.ClearItems(Control::lbDetail);
+    ShowTables(Tables::LayersChanged);
+}
+
 void MainFormBehaviour::FormCreate() {
     DeclarePersistedParameters();
     // An index beyond the items leaves none selected.
@@ -121,12 +147,17 @@ void MainFormBehaviour::FormCreate() {
     controls_.SetText(Control::edKapacitet, FormatInteger(ParamCapacity));
     controls_.SetText(Control::edDiameter, FormatFixed(ParamDiameter, 2));
     controls_.InsertWindowMenuSeparator(kAboutSeparatorPosition);
+    bool tooManyLayers = false;
     if (layers_ != nullptr) {
         DeclarePersistedLayers();
-        layers_->SetLayers(LayersFromValue(ParamLayers));
+        std::vector<LayerTexts> layers = LayersFromValue(ParamLayers);
+        tooManyLayers = layers.size() > kMaxLayers;
+        if (tooManyLayers) layers.resize(kMaxLayers);
+        layers_->SetLayers(layers);
     }
     ApplyLanguage();
     controls_.InsertWindowMenuItem(kAboutItemPosition, kAboutCommand, kAboutItemText);
+    if (tooManyLayers) ShowTooManyLayers();
 }
 
 // Nothing is written here: the settings unit writes what the parameters hold
@@ -172,13 +203,16 @@ void MainFormBehaviour::ApplyLanguage() {
     controls_.SetText(Control::layerDiameterCaption, language.layerDiameterCaption);
     controls_.SetText(Control::btnAddLayer, language.addLayerCaption);
     controls_.SetText(Control::btnRemoveLayer, language.removeLayerCaption);
-    ShowLayersNote(tablesOnLayers_);
+    ShowTables(tables_);
 }
 
-void MainFormBehaviour::ShowLayersNote(bool tablesOnLayers) {
-    tablesOnLayers_ = tablesOnLayers;
-    controls_.SetText(Control::layersNote,
-                      tablesOnLayers ? CurrentLanguage().layersNote : std::string_view());
+void MainFormBehaviour::ShowTables(Tables tables) {
+    tables_ = tables;
+    const Language& language = CurrentLanguage();
+    std::string_view note;
+    if (tables == Tables::OnLayers) note = language.layersNote;
+    if (tables == Tables::LayersChanged) note = language.layersChangedNote;
+    controls_.SetText(Control::layersNote, note);
 }
 
 CommandRoute MainFormBehaviour::HandleSystemCommand(SystemCommand command) {
@@ -188,5 +222,9 @@ CommandRoute MainFormBehaviour::HandleSystemCommand(SystemCommand command) {
 }
 
 void MainFormBehaviour::ShowInputError() { controls_.ShowMessage(errorText_, kMessageCaption); }
+
+void MainFormBehaviour::ShowTooManyLayers() {
+    controls_.ShowMessage(TooManyLayersMessage(CurrentLanguage(), kMaxLayers), kMessageCaption);
+}
 
 }  // namespace windrake::window

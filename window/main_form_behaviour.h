@@ -47,8 +47,9 @@ public:
     // its layers here, before FormCreate: then the tables show what still
     // fits on top of them, a layer that does not parse or layers that take
     // more than the spool holds show their message and leave the lists
-    // empty, and the layers are kept with the parameters. Without a source
-    // nothing of this happens.
+    // empty, tables whose layers change are cleared with a line that says
+    // so, at most kMaxLayers layers are taken, and the layers are kept with
+    // the parameters. Without a source nothing of this happens.
     void SetLayerSource(LayerSource* layers) { layers_ = layers; }
 
     // The languages the drop-down offers, its items in order.
@@ -67,6 +68,13 @@ public:
     // Fills lbDetail for the selected main row from the texts as they stand.
     void lbMainClick();
     void cbLanguageChange();
+    // The layer panel: a layer added, unless the spool has the most it
+    // takes (then a message says so); a layer removed by the front end, or a
+    // layer's text changed. Once the layers change, tables built before are
+    // cleared and the layers note says why.
+    void btnAddLayerClick();
+    void btnRemoveLayerClick();
+    void edLayerChange();
     // Declares the persisted parameters, shows them, applies the language and
     // adds the About command to the window menu.
     void FormCreate();
@@ -86,11 +94,19 @@ public:
     const std::string& ErrorText() const { return errorText_; }
 
 private:
+    // What the main list shows, which the layers note tells.
+    enum class Tables {
+        None,
+        Plain,
+        OnLayers,       // note: they show what still fits
+        LayersChanged,  // emptied: note: calculate again
+    };
+
     const Language& CurrentLanguage() const;
     void ShowInputError();
-    // The note above the lists says that they show what still fits on the
-    // layers, exactly while the main list does.
-    void ShowLayersNote(bool tablesOnLayers);
+    void ShowTooManyLayers();
+    void ShowTables(Tables tables);
+    void LayersChanged();
     // The main rows (detailOf < 0) or the detail rows of main row detailOf,
     // built on the source's layers (none without a source); nullopt after
     // the message of a layer that does not parse or of layers that overfill
@@ -102,7 +118,7 @@ private:
     Languages languages_;
     LayerSource* layers_ = nullptr;
     std::string errorText_;
-    bool tablesOnLayers_ = false;
+    Tables tables_ = Tables::None;
 };
 
 }  // namespace windrake::window

@@ -40,6 +40,22 @@ inline std::string StoreName(std::string_view rootName) {
     return name;
 }
 
+// The name under which a damaged store is kept beside the store, from the
+// local time it is kept at, as the platform writes it (YYYYMMDD-HHMMSS):
+// "HKEY_CURRENT_USER.damaged-20260105-093000.reg", with "-2", "-3", ...
+// before ".reg" for later attempts within one second.
+// Appended piece by piece: GCC 12 at -O3 sees a false overlap (-Wrestrict)
+// in a chain of + on std::string.
+inline std::string DamagedStoreName(std::string_view rootName, std::string_view stamp,
+                                    int attempt) {
+    std::string name;
+    name.reserve(rootName.size() + 64);
+    name.append(rootName).append(".damaged-").append(stamp);
+    if (attempt > 1) name.append("-").append(std::to_string(attempt));
+    name.append(".reg");
+    return name;
+}
+
 struct StoreLocation {
     std::string rootName;  // "HKEY_CURRENT_USER"
     std::string place;     // the platform's own name for it: a file's path, an item's name

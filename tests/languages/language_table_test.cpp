@@ -35,11 +35,13 @@ TEST(LanguageTable, EveryLanguageHasEveryText) {
               language.chartCapacityAxis, language.helpCaption, language.helpText,
               language.layersCaption, language.layerLengthCaption, language.layerDiameterCaption,
               language.addLayerCaption, language.removeLayerCaption, language.layersNote,
-              language.badLayerLength, language.badLayerDiameter, language.overfullSpool}) {
+              language.layersChangedNote, language.badLayerLength, language.badLayerDiameter,
+              language.overfullSpool, language.tooManyLayers}) {
             EXPECT_FALSE(text.empty());
         }
         for (const std::string_view message :
-             {language.badLayerLength, language.badLayerDiameter, language.overfullSpool}) {
+             {language.badLayerLength, language.badLayerDiameter, language.overfullSpool,
+              language.tooManyLayers}) {
             EXPECT_NE(std::string_view::npos, message.find("{}")) << message;
         }
     }

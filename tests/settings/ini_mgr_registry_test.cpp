@@ -132,6 +132,35 @@ TEST_F(IniMgrRegistryTest, NamedValuesKeepTheParametersInOneKeyWithTypedValues) 
     EXPECT_EQ(second.diameter, 0.333);
 }
 
+// A page's close, with other pages over the same store: only what changed
+// since it was read, or since this last wrote it, is written; what another
+// program stored meanwhile stays for the rest.
+TEST_F(IniMgrRegistryTest, WriteChangedSettingsWritesOnlyWhatChanged) {
+    SetUpStorage(true);
+    PutDword(parameters, "Capacity", 250);
+    Parameters page;
+    page.Declare();
+    IniMgr::WriteChangedSettings();
+    EXPECT_EQ(Named(parameters, "Language").result, ERROR_FILE_NOT_FOUND);
+
+    PutDword(parameters, "Language", 1);
+    PutText(parameters, "Diameter", "0.3");
+    page.capacity = 300;
+    IniMgr::WriteChangedSettings();
+    EXPECT_EQ(Named(parameters, "Capacity").Dword(), 300u);
+    EXPECT_EQ(Named(parameters, "Language").Dword(), 1u);
+    EXPECT_EQ(Named(parameters, "Diameter").Text(), "0.3");
+
+    PutDword(parameters, "Capacity", 7);
+    page.diameter = 0.5;
+    IniMgr::WriteChangedSettings();
+    EXPECT_EQ(Named(parameters, "Capacity").Dword(), 7u);
+    EXPECT_EQ(Named(parameters, "Diameter").Text(), " 5.00000000000000E-0001");
+    // Still kept, for the desktop's save at the end.
+    IniMgr::SaveAllSettings();
+    EXPECT_EQ(Named(parameters, "Capacity").Dword(), 300u);
+}
+
 TEST_F(IniMgrRegistryTest, LegacyLayoutKeepsOneKeyPerSettingWithItsTextUnnamed) {
     SetUpStorage(false);
     Parameters first;

@@ -157,9 +157,37 @@ export async function pressAccessKey(tab, letter) {
   await cdp.detach();
 }
 
+// Puts items into the origin's localStorage from a tab that is not the page,
+// as something else of the origin (or an earlier edition) left them.
+export async function storeItems(context, origin, items) {
+  const tab = await context.newPage();
+  await tab.goto(`${origin}/manifest.webmanifest`);
+  await tab.evaluate((entries) => {
+    for (const [name, text] of entries) localStorage.setItem(name, text);
+  }, Object.entries(items));
+  await tab.close();
+}
+
+// The origin's localStorage items as a page of it sees them.
+export function storedItems(tab) {
+  return tab.evaluate(() => Object.fromEntries(
+    Array.from({ length: localStorage.length }, (_, i) => localStorage.key(i))
+      .map((name) => [name, localStorage.getItem(name)])));
+}
+
+// What a browser does to a tab the user leaves: it is hidden (and a phone
+// may then throw it away without another event).
+export function hide(tab) {
+  return tab.evaluate(() => {
+    Object.defineProperty(document, 'visibilityState', { value: 'hidden', configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  });
+}
+
 // For one test file: the edition served and a browser, both started before
 // its tests and ended after them. `freshPage` opens the page in a browser
-// context of its own, so that nothing one test stored reaches another.
+// context of its own, so that nothing one test stored reaches another;
+// `stored` gives the items found in its localStorage when the page loads.
 export function withSite() {
   const site = {};
   before(async () => {
@@ -170,8 +198,9 @@ export function withSite() {
     await site.browser?.close();
     await site.server?.close();
   });
-  site.freshPage = async (options) => {
+  site.freshPage = async ({ stored, ...options } = {}) => {
     const context = await site.browser.createBrowserContext();
+    if (stored) await storeItems(context, site.server.origin, stored);
     return { ...(await openPage(context, `${site.server.origin}/`, options)), context };
   };
   return site;

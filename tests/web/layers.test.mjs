@@ -1,6 +1,7 @@
 // The "Spool already holds" panel: the tables of what still fits on top of
-// the layers, each bad layer's message in both languages, the over-full
-// spool, and the layers kept from one visit to the next.
+// the layers, tables that never outlive the layers they were built on, each
+// bad layer's message in both languages, the over-full spool, the most
+// layers a spool takes, and the layers kept from one visit to the next.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { openBox, ready, rows, typeInto, withSite } from './harness.mjs';
@@ -28,6 +29,16 @@ async function calculate(tab, capacity, diameter) {
 }
 
 const noteShown = (tab) => tab.$eval('#layersNote', (p) => (p.hidden ? null : p.textContent));
+
+const onLayersNote = 'With layers on the spool, the tables show what still fits.';
+const changedNote = {
+  English: 'The layers changed: calculate again for the tables.',
+  Dansk: 'Lagene er \u00e6ndret: beregn igen for at se tabellerne.',
+};
+const tooManyLayers = {
+  English: 'Windrake keeps at most 20 layers on a spool.',
+  Dansk: 'Windrake gemmer h\u00f8jst 20 lag p\u00e5 en spole.',
+};
 
 test('the tables show what still fits on top of the layers, and the plain table once they are gone', async () => {
   const { tab, context } = await freshPage();
@@ -62,6 +73,72 @@ test('the tables show what still fits on top of the layers, and the plain table 
   await tab.click('#btnCalculate');
   assert.deepEqual(await rows(tab, 'lbMain'), plain);
   assert.equal(await noteShown(tab), null);
+  await context.close();
+});
+
+test('tables built on layers are cleared, with a line that says so, once the layers change', async () => {
+  const { tab, context } = await freshPage();
+  // 20 m of 0.30 take the room of 11.25 m of 0.40: 38.75 m still fit.
+  await enterLayers(tab, [['50', '0.40'], ['20', '0.30']]);
+  await calculate(tab, '100', '0.40');
+  assert.equal((await rows(tab, 'lbMain'))[7], '0.40\t38');
+  await tab.click('#lbMain-7');
+  assert.equal((await rows(tab, 'lbDetail')).length, 11);
+  assert.equal(await noteShown(tab), onLayersNote);
+
+  const emptied = async (what) => {
+    assert.deepEqual(await rows(tab, 'lbMain'), [], what);
+    assert.deepEqual(await rows(tab, 'lbDetail'), [], what);
+    assert.equal(await noteShown(tab), changedNote.English, what);
+  };
+  await tab.click('.remove-layer');
+  await emptied('one layer removed');
+  await enterLayers(tab, []);
+  await emptied('both removed');
+  await tab.select('#cbLanguage', 'Dansk');
+  assert.equal(await noteShown(tab), changedNote.Dansk);
+  await tab.select('#cbLanguage', 'English');
+
+  // Calculate again: the plain tables, and no line.
+  await tab.focus('#edDiameter');
+  await tab.keyboard.press('Enter');
+  assert.equal((await rows(tab, 'lbMain'))[7], '0.40\t100');
+  assert.equal(await noteShown(tab), null);
+
+  // The reverse: a layer added and typed without Enter clears the plain tables.
+  await tab.click('#btnAddLayer');
+  await emptied('a row added');
+  await tab.focus('#edDiameter');
+  await tab.keyboard.press('Enter');
+  assert.equal((await openBox(tab))?.text, "The layer diameter '' is not a number of millimetres above 0");
+  await tab.keyboard.press('Enter');
+  await tab.type('#layerRows li:last-child .layer-length', '50');
+  assert.equal(await noteShown(tab), null, 'no tables, so nothing to say');
+  await tab.type('#layerRows li:last-child .layer-diameter', '0.40');
+  await tab.keyboard.press('Enter');
+  assert.equal((await rows(tab, 'lbMain'))[7], '0.40\t50');
+  await tab.type('#layerRows li:last-child .layer-diameter', '5');
+  await emptied('a layer typed into');
+  await context.close();
+});
+
+test('a spool takes at most 20 layers: the next is refused with a message in the language', async () => {
+  const { tab, context } = await freshPage();
+  for (const language of ['English', 'Dansk']) {
+    await tab.select('#cbLanguage', language);
+    while ((await layersShown(tab)).length < 20) await tab.click('#btnAddLayer');
+    await tab.click('#btnAddLayer');
+    const box = await openBox(tab);
+    assert.deepEqual([box?.caption, box?.text], ['Windrake', tooManyLayers[language]]);
+    await tab.keyboard.press('Enter');
+    assert.equal((await layersShown(tab)).length, 20);
+    const numbers = await tab.$$eval('.layer-number', (spans) => spans.map((s) => s.textContent));
+    assert.deepEqual(numbers, Array.from({ length: 20 }, (_, i) => `${i + 1}`));
+  }
+  // A removed row renumbers the rows after it.
+  await tab.click('#layerRows li:nth-child(3) .remove-layer');
+  const numbers = await tab.$$eval('.layer-number', (spans) => spans.map((s) => s.textContent));
+  assert.deepEqual(numbers, Array.from({ length: 19 }, (_, i) => `${i + 1}`));
   await context.close();
 });
 
@@ -127,5 +204,18 @@ test('the layers are kept as typed across a reload, and none once removed', asyn
   await tab.reload();
   await ready(tab);
   assert.deepEqual(await layersShown(tab), []);
+  await context.close();
+});
+
+test('stored layers beyond the most a spool takes: the first 20 are shown, with the message', async () => {
+  // "1", TAB, "1", TAB, 5000 times: the text setting's read keeps 4,095 of them.
+  const layers = Array(5000).fill('31,09,31,09').join(',');
+  const { tab, context } = await freshPage({ stored: {
+    'windrake/registry/HKEY_CURRENT_USER.reg':
+      'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Orvel\\Windrake\\Parameters]\r\n' +
+      `"Language"=dword:00000001\r\n"Layers"=hex(1):${layers},00\r\n`,
+  } });
+  assert.deepEqual(await layersShown(tab), Array(20).fill(['1', '1']));
+  assert.equal((await openBox(tab))?.text, tooManyLayers.Dansk);
   await context.close();
 });

@@ -128,6 +128,12 @@ test('texts cross the boundary as the characters the page shows', async () => {
   page.event(module, 'cbLanguage');
   assert.equal(page.texts.lbDiamCapa2, 'Ø € ?');
 
+  // A typed text comes back whole in its message, a NUL included.
+  page.layers = [['a\u0000ø', '0.40']];
+  page.event(module, 'btnCalculate');
+  assert.deepEqual(page.shown.pop(),
+    ['message', "The layer length 'a\u0000ø' is not a number of metres, 0 or more", 'Windrake']);
+
   module._windrake_system_command(100);
   assert.deepEqual(page.shown, [['about', {
     caption: 'About',
@@ -152,4 +158,21 @@ test('an error leaving a handler goes to the error report, and the page goes on'
   module._windrake_close();
   module._windrake_close();
   assert.equal(page.shown.length, 1);
+});
+
+test('two pages over one storage: the last one closed keeps the other\'s values where it changed none', async (t) => {
+  require('../platform/browser/fake_local_storage.js');
+  t.after(() => { delete globalThis.localStorage; });
+  const earlier = await loaded();
+  const other = await loaded();
+  Object.assign(other.page.texts, { edKapacitet: '111', edDiameter: '0.31' });
+  other.page.language = 1;
+  other.page.layers = [['50', '0.40']];
+  other.module._windrake_close();
+  earlier.page.texts.edKapacitet = '222';
+  earlier.module._windrake_close();
+
+  const next = await loaded();
+  const { language, texts, layers } = next.page;
+  assert.deepEqual([language, texts.edKapacitet, texts.edDiameter, layers], [1, '222', '0.31', [['50', '0.40']]]);
 });

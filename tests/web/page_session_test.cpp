@@ -1,5 +1,6 @@
 // The program's life in a page: the parameters kept at every close while the
-// page goes on, a diameter beyond the double range left out of a close that
+// page goes on, what another tab stored meanwhile kept for what this page did
+// not change, a diameter beyond the double range left out of a close that
 // cannot be refused, and errors leaving a handler reported to the page.
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@ namespace {
 
 using windrake::testing::ClearFakeStorage;
 using windrake::testing::FakeStorageItem;
+using windrake::testing::SetFakeStorageItem;
 using windrake::testing::SetStorageFault;
 using windrake::testing::StorageFault;
 using windrake::window::Control;
@@ -78,6 +80,36 @@ TEST_F(Page, EveryCloseKeepsTheParametersAndThePageGoesOn) {
     EXPECT_TRUE(reports.empty());
 }
 
+// Another tab of the page stores its values while this one is open.
+TEST_F(Page, ACloseWritesOnlyWhatThisPageChanged) {
+    PageSession& page = Load();
+    page.Close();
+    EXPECT_EQ("(nothing)", Stored());
+
+    SetFakeStorageItem(kStoreItem, "REGEDIT4\r\n\r\n"
+                                   "[HKEY_CURRENT_USER\\Software\\Orvel\\Windrake\\Parameters]\r\n"
+                                   "\"Language\"=dword:00000001\r\n"
+                                   "\"Capacity\"=dword:0000006f\r\n"
+                                   "\"Diameter\"=\" 3.10000000000000E-0001\"\r\n");
+    controls().texts[Control::edKapacitet] = "222";
+    page.Close();
+    Load();
+    EXPECT_EQ(1, controls().language);
+    EXPECT_EQ("222", controls().Text(Control::edKapacitet));
+    EXPECT_EQ("0.31", controls().Text(Control::edDiameter));
+}
+
+TEST_F(Page, AChangeTheStorageRefusedIsWrittenAtTheNextClose) {
+    PageSession& page = Load();
+    controls().texts[Control::edKapacitet] = "150";
+    SetStorageFault(StorageFault::full);
+    page.Close();
+    SetStorageFault(StorageFault::none);
+    EXPECT_EQ("(nothing)", Stored());
+    page.Close();
+    EXPECT_NE(std::string::npos, Stored().find("\"Capacity\"=dword:00000096"));
+}
+
 TEST_F(Page, DiameterBeyondTheDoubleRangeIsNotKeptAndNothingElseIsLost) {
     PageSession& page = Load();
     controls().texts[Control::edDiameter] = "0.30";
@@ -102,6 +134,7 @@ TEST_F(Page, StorageThatFailsLeavesThePageWorking) {
         EXPECT_EQ("100", controls().Text(Control::edKapacitet));
         page.ControlEvent(Control::btnCalculate);
         EXPECT_EQ(30u, controls().mainRows.size());
+        controls().texts[Control::edKapacitet] = "7";
         page.Close();
         SetStorageFault(StorageFault::none);
         EXPECT_EQ("(nothing)", Stored());

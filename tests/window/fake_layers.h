@@ -17,6 +17,7 @@ public:
         layers = shown;
         ++replacements;
     }
+    void AddLayer(const LayerTexts& layer) override { layers.push_back(layer); }
 };
 
 }  // namespace windrake::window::testing

@@ -10,10 +10,12 @@
 
 #include "fake_controls.h"
 #include "fake_layers.h"
+#include "window/form_design.h"
 #include "window/main_form_behaviour.h"
 
 namespace {
 
+using windrake::window::ControlName;
 using windrake::window::LayerTexts;
 using windrake::window::MainFormBehaviour;
 using windrake::window::Control;
@@ -141,6 +143,75 @@ TEST_F(LayeredBehaviourTest, TheNoteAndThePageCaptionsFollowTheTables) {
     form.btnCalculateClick();
     EXPECT_EQ(30u, controls.mainRows.size());
     EXPECT_EQ("", note());
+}
+
+// Tables built on layers never outlive them: once the layers change (a row
+// added or removed, a text typed), both lists are emptied and the note says
+// to calculate again, in the window's language; plain tables go the same way
+// once a layer comes. With no tables there is nothing to clear.
+TEST_F(LayeredBehaviourTest, TablesAreClearedOnceTheirLayersChange) {
+    controls.pageControls = true;
+    const auto note = [this] { return controls.Text(Control::layersNote); };
+    const std::string changed = "The layers changed: calculate again for the tables.";
+    struct Case {
+        std::vector<LayerTexts> before;
+        Control event;
+    };
+    const Case cases[] = {
+        {{{"50", "0.40"}}, Control::btnAddLayer},
+        {{{"50", "0.40"}, {"20", "0.30"}}, Control::btnRemoveLayer},
+        {{{"50", "0.40"}}, Control::edLayer},
+        {{}, Control::btnAddLayer},
+        {{}, Control::edLayer},
+    };
+    for (const Case& c : cases) {
+        layers.layers = c.before;
+        form.btnCalculateClick();
+        controls.mainSelection = 7;
+        form.lbMainClick();
+        ASSERT_EQ(11u, controls.detailRows.size());
+        form.ControlEvent(c.event);
+        EXPECT_TRUE(controls.mainRows.empty()) << ControlName(c.event);
+        EXPECT_TRUE(controls.detailRows.empty()) << ControlName(c.event);
+        EXPECT_EQ(changed, note()) << ControlName(c.event);
+    }
+    controls.language = 1;
+    form.cbLanguageChange();
+    EXPECT_EQ("Lagene er \xE6ndret: beregn igen for at se tabellerne.", note());
+    layers.layers = {{"50", "0.40"}};
+    form.btnCalculateClick();
+    EXPECT_EQ("Med lag p\xE5 spolen viser tabellerne, hvad der stadig er plads til.", note());
+
+    controls.texts[Control::edDiameter] = "x";
+    form.btnCalculateClick();
+    controls.log.clear();
+    form.ControlEvent(Control::edLayer);
+    EXPECT_EQ("", note());
+    EXPECT_TRUE(controls.log.empty());
+    EXPECT_EQ(1u, controls.messages.size());
+}
+
+// "Add layer" adds an empty row after the others until the spool has the
+// most layers it takes; then it adds none and says so, in the language.
+TEST_F(LayeredBehaviourTest, ASpoolTakesAtMostTwentyLayers) {
+    const char* const refusals[] = {"Windrake keeps at most 20 layers on a spool.",
+                                    "Windrake gemmer h\xF8jst 20 lag p\xE5 en spole."};
+    for (const int language : {0, 1}) {
+        controls.language = language;
+        form.ApplyLanguage();
+        controls.messages.clear();
+        layers.layers.assign(18, {"1", "0.30"});
+        form.ControlEvent(Control::btnAddLayer);
+        form.ControlEvent(Control::btnAddLayer);
+        ASSERT_EQ(20u, layers.layers.size());
+        EXPECT_EQ("", layers.layers.back().length);
+        EXPECT_TRUE(controls.messages.empty());
+        form.ControlEvent(Control::btnAddLayer);
+        EXPECT_EQ(20u, layers.layers.size());
+        ASSERT_EQ(1u, controls.messages.size());
+        EXPECT_EQ(refusals[language], controls.messages[0].text);
+        EXPECT_EQ("Windrake", controls.messages[0].caption);
+    }
 }
 
 // The window's own input error comes first; the layers are not read then.

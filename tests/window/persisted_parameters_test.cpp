@@ -333,4 +333,28 @@ TEST_F(PersistedParametersTest, LayersKeptOnlyWithALayerSource) {
     EXPECT_EQ(Text(""), Read("Layers"));
 }
 
+// More layers stored than a spool takes (a damaged or hostile store): the
+// first ones are shown, a message in the window's language says why, and
+// the close keeps those alone.
+TEST_F(PersistedParametersTest, StoredLayersBeyondTheMostASpoolTakes) {
+    std::string stored;
+    std::string kept;
+    for (int i = 1; i <= 25; ++i) {
+        stored += std::to_string(i) + "\t0.3\t";
+        if (i == 20) kept = stored;
+    }
+    Put("Language", Dword(1));
+    Put("Layers", Text(stored.c_str()));
+    windrake::window::testing::FakeLayers shown;
+    layers = &shown;
+    StartProgram();
+    ASSERT_EQ(20u, shown.layers.size());
+    EXPECT_EQ("20", shown.layers.back().length);
+    ASSERT_EQ(1u, controls->messages.size());
+    EXPECT_EQ("Windrake gemmer h\xF8jst 20 lag p\xE5 en spole.", controls->messages[0].text);
+    Close();
+    EndProgram();
+    EXPECT_EQ(Text(kept.c_str()), Read("Layers"));
+}
+
 }  // namespace

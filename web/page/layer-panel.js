@@ -1,10 +1,12 @@
 // The "Spool already holds" panel: the layers already on the spool, a row
 // of two edits a layer (length, diameter), arbor first. The page only holds
 // the rows; the module reads their texts at each Calculate and selection, as
-// it reads the window's own edits. Enter in a layer's edit presses
-// Calculate. Each row's edits and remove button are named by the captions
-// and the row's number. The note above the lists shows while the module
-// gives it a text: while the tables are built on layers.
+// it reads the window's own edits, and hears of every change: "Add layer"
+// asks it for a row (it may refuse one), a row removed and a layer's text
+// changed are the events of btnRemoveLayer and edLayer. Enter in a layer's
+// edit presses Calculate. Each row's edits and remove button are named by
+// the captions and the row's number. The note above the lists shows while
+// the module gives it a text.
 //
 //   windrake.layers.count(), .text(index, field)   field 0 length, 1 diameter
 //   windrake.layers.clear(), .add(length, diameter)
@@ -23,10 +25,11 @@
     'layersNote']);
   let serial = 0;
 
-  function changed() {
-    Array.from(rows.children).forEach((row, i) => {
-      row.querySelector('.layer-number').textContent = `${i + 1}`;
-    });
+  // The rows from `from` on, after a row before them went.
+  function renumber(from) {
+    for (let i = from; i < rows.children.length; i++) {
+      rows.children[i].querySelector('.layer-number').textContent = `${i + 1}`;
+    }
   }
 
   function add(length, diameter) {
@@ -43,18 +46,18 @@
     remove.setAttribute('aria-labelledby', `${remove.id} ${id}`);
     remove.addEventListener('click', () => {
       const next = row.nextElementSibling ?? row.previousElementSibling;
+      const at = Array.prototype.indexOf.call(rows.children, row);
       row.remove();
-      changed();
+      renumber(at);
       (next ? next.querySelector('.remove-layer') : addButton).focus();
+      windrake.controlEvent('btnRemoveLayer');
     });
     rows.append(row);
-    changed();
-    return row;
+    number.textContent = `${rows.children.length}`;
   }
 
   function clear() {
     rows.replaceChildren();
-    changed();
   }
 
   function text(index, field) {
@@ -74,7 +77,12 @@
     return true;
   }
 
-  addButton.addEventListener('click', () => add('', '').querySelector('input').focus());
+  addButton.addEventListener('click', () => {
+    const count = rows.children.length;
+    windrake.controlEvent('btnAddLayer');
+    if (rows.children.length > count) rows.lastElementChild.querySelector('input').focus();
+  });
+  rows.addEventListener('input', () => windrake.controlEvent('edLayer'));
   windrake.enterPressesDefault(rows, (target) => target.closest('input'));
 
   windrake.layers = { count: () => rows.children.length, text, clear, add, showCaption };

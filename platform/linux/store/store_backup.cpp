@@ -41,20 +41,14 @@ DamagedFiles& Damaged() {
     return *files;
 }
 
-// Appended piece by piece: GCC 12 at -O3 sees a false overlap (-Wrestrict)
-// in a chain of + on std::string.
-std::string BackupName(const StoreLocation& location, int attempt) {
+// The local time, as backups' names give it.
+std::string TimeStamp() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string name;
-    name.reserve(location.rootName.size() + 64);
-    name.append(location.rootName).append(".damaged-").append(stamp);
-    if (attempt > 1) name.append("-").append(std::to_string(attempt));
-    name.append(".reg");
-    return name;
+    return stamp;
 }
 
 bool IsBackupName(const StoreLocation& location, std::string_view name) {
@@ -153,8 +147,9 @@ LONG KeepDamagedStore(const DamagedStore& store, std::string& backupPath) {
         backupPath = std::move(*earlier);
         return ERROR_SUCCESS;
     }
+    const std::string stamp = TimeStamp();
     for (int attempt = 1; attempt <= kBackupNameAttempts; ++attempt) {
-        const std::string backup = BackupName(store.location, attempt);
+        const std::string backup = DamagedStoreName(store.location.rootName, stamp, attempt);
         bool nameTaken = false;
         if (!LinkBackup(store, backup, nameTaken)) {
             if (nameTaken) continue;

@@ -1,13 +1,18 @@
 // The registry store in the page's localStorage: the parameters kept in the
-// desktop store's text form, the failures a browser's storage can have, and
-// damaged items and values, read as the desktop reads its store file.
+// desktop store's text form, the failures a browser's storage can have,
+// damaged items and values, read as the desktop reads its store file, each
+// damaged item kept whole before it is replaced, and the values another tab
+// stores meanwhile.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "platform/standin/storage_platform.h"
 #include "platform/win32_api.h"
 #include "settings/IniMgr.h"
 #include "settings/registry_key_holder.h"
@@ -19,6 +24,7 @@
 namespace {
 
 namespace IniMgr = windrake::IniMgr;
+using namespace std::string_literals;
 using windrake::RegistryKeyHolder;
 using windrake::testing::ClearFakeStorage;
 using windrake::testing::FakeStorageItem;
@@ -27,13 +33,15 @@ using windrake::testing::MessageBoxWatch;
 using windrake::testing::SetFakeStorageItem;
 using windrake::testing::SetFakeStorageItemUtf8;
 using windrake::testing::SetStorageFault;
+using windrake::testing::SetStorageQuota;
 using windrake::testing::StorageFault;
 using windrake::window::MainFormBehaviour;
 using windrake::window::Control;
 using windrake::window::testing::FakeControls;
 
 constexpr char kStoreItem[] = "windrake/registry/HKEY_CURRENT_USER.reg";
-constexpr char kDamagedCopyItem[] = "windrake/registry/HKEY_CURRENT_USER.damaged.reg";
+// Where the edition before kept its one copy of a damaged item.
+constexpr char kEarlierDamagedCopyItem[] = "windrake/registry/HKEY_CURRENT_USER.damaged.reg";
 constexpr char kParametersKey[] = "[HKEY_CURRENT_USER\\Software\\Orvel\\Windrake\\Parameters]\r\n";
 
 // A store text with the parameters' key and these value lines.
@@ -87,6 +95,17 @@ void Type(FakeControls& controls, int language, const char* capacity, const char
     controls.texts[Control::edDiameter] = diameter;
 }
 
+// The texts of the damaged items' copies, in the order of their names.
+std::vector<std::string> DamagedCopies() {
+    std::vector<std::string> copies;
+    for (const std::string& name : windrake::testing::FakeStorageItemNames()) {
+        if (name.starts_with("windrake/registry/HKEY_CURRENT_USER.damaged")) {
+            copies.push_back(FakeStorageItem(name).value_or("(gone)"));
+        }
+    }
+    return copies;
+}
+
 class BrowserStore : public testing::Test {
 protected:
     void SetUp() override { ClearFakeStorage(); }
@@ -121,27 +140,95 @@ TEST_F(BrowserStore, FullStorageIsReadButKeepsNoChange) {
     SetFakeStorageItem(kStoreItem, stored);
     SetStorageFault(StorageFault::full);
     MessageBoxWatch boxes;
-    EXPECT_EQ((Shown{1, "50", "0.40"}), RunProgram([](FakeControls& c) { Type(c, 0, "7", "0.2"); }));
+    EXPECT_EQ((Shown{1, "50", "0.40"}),
+              RunProgram([](FakeControls& c) { Type(c, 0, "7", "0.2"); }));
     EXPECT_TRUE(boxes.Answered().empty());
     EXPECT_EQ(stored, FakeStorageItem(kStoreItem));
 }
 
-TEST_F(BrowserStore, DamagedItemIsReadForWhatCanBeReadAndKeptOnceBeforeItIsReplaced) {
-    const std::string damaged = StoreText("\"Language\"=dword:00000001\r\n"
-                                          "this line means nothing\r\n"
-                                          "\"Capacity\"=dword:00000032\r\n");
-    SetFakeStorageItem(kStoreItem, damaged);
-    EXPECT_EQ((Shown{1, "50", "0.40"}), RunProgram());
-    EXPECT_EQ(damaged, FakeStorageItem(kDamagedCopyItem));
-    EXPECT_EQ(WrittenStoreText("\"Language\"=dword:00000001\r\n"
-                               "\"Capacity\"=dword:00000032\r\n"
-                               "\"Diameter\"=\" 4.00000000000000E-0001\"\r\n"),
-              FakeStorageItem(kStoreItem));
+TEST_F(BrowserStore, ItemsAreReadAsTheDesktopReadsTheSameFile) {
+    const std::string texts[] = {
+        // A NUL starts a line: that line is damaged, the rest is read.
+        StoreText("\"Language\"=dword:00000001\r\n\0\"Capacity\"=dword:000000fa\r\n"
+                  "\"Diameter\"=\"0.3\"\r\n"s),
+        // A NUL inside a value, bytes beyond ASCII, a byte no character is
+        // given to by the code page, a lone CR.
+        StoreText("\"Note\"=\"a\0\xE6\x81\xFF\"\r\n\"Other\"=\"x\ry\"\r\n"s),
+    };
+    for (const std::string& text : texts) {
+        SetFakeStorageItem(kStoreItem, text);
+        const auto location = windrake::registry::LocateStore("HKEY_CURRENT_USER");
+        ASSERT_TRUE(location);
+        EXPECT_TRUE(windrake::registry::LoadStore(*location).content->root ==
+                    windrake::registry::ParseRegText(text, "HKEY_CURRENT_USER").root);
+    }
+    SetFakeStorageItem(kStoreItem, texts[0]);
+    EXPECT_EQ((Shown{1, "100", "0.30"}), RunProgram());
+}
 
-    // A later damage does not replace the copy kept of the first.
-    SetFakeStorageItem(kStoreItem, "not a store at all");
-    EXPECT_EQ(kStartValues, RunProgram());
-    EXPECT_EQ(damaged, FakeStorageItem(kDamagedCopyItem));
+TEST_F(BrowserStore, EachDifferentDamagedItemIsKeptWholeBeforeItIsReplacedFiveAtMost) {
+    const auto damaged = [](char n) {
+        return StoreText("\"Capacity\"=dword:0000000"s + n + "\r\ndamage \0"s + n + "\r\n");
+    };
+    // The edition before kept the first as its one copy: it counts.
+    SetFakeStorageItem(kEarlierDamagedCopyItem, damaged('0'));
+    std::vector<std::string> kept{damaged('0')};
+    for (const char n : {'0', '1', '1', '2', '3', '4'}) {
+        SetFakeStorageItem(kStoreItem, damaged(n));
+        EXPECT_EQ((Shown{0, std::string(1, n), "0.40"}), RunProgram()) << n;
+        if (std::find(kept.begin(), kept.end(), damaged(n)) == kept.end()) {
+            kept.push_back(damaged(n));
+        }
+        std::vector<std::string> copies = DamagedCopies();
+        std::sort(copies.begin(), copies.end());
+        std::sort(kept.begin(), kept.end());
+        EXPECT_EQ(kept, copies) << n;
+        EXPECT_EQ(WrittenStoreText("\"Capacity\"=dword:0000000"s + n +
+                                   "\r\n\"Language\"=dword:00000000\r\n"
+                                   "\"Diameter\"=\" 4.00000000000000E-0001\"\r\n"),
+                  FakeStorageItem(kStoreItem)) << n;
+    }
+    // A sixth different damage is neither copied nor replaced; its values
+    // are read all the same.
+    SetFakeStorageItem(kStoreItem, damaged('5'));
+    EXPECT_EQ((Shown{0, "5", "0.40"}),
+              RunProgram([](FakeControls& c) { Type(c, 1, "7", "0.2"); }));
+    EXPECT_EQ(damaged('5'), FakeStorageItem(kStoreItem));
+    EXPECT_EQ(5u, DamagedCopies().size());
+}
+
+TEST_F(BrowserStore, DamagedItemWhoseCopyDoesNotFitStaysAsItIs) {
+    const std::string damaged = StoreText("\"Language\"=dword:00000001\r\n"
+                                          "\"Capacity\"=dword:00000032\r\n" +
+                                          std::string(1000, 'x') + "\r\n");
+    SetFakeStorageItem(kStoreItem, damaged);
+    // Room for the item and a little more, not for a copy beside it.
+    SetStorageQuota(std::string(kStoreItem).size() + damaged.size() + 200);
+    MessageBoxWatch boxes;
+    EXPECT_EQ((Shown{1, "50", "0.40"}),
+              RunProgram([](FakeControls& c) { Type(c, 0, "7", "0.2"); }));
+    EXPECT_TRUE(boxes.Answered().empty());
+    EXPECT_EQ(damaged, FakeStorageItem(kStoreItem));
+    EXPECT_TRUE(DamagedCopies().empty());
+
+    // With room for it, the copy is kept and the item replaced.
+    SetStorageQuota(std::nullopt);
+    EXPECT_EQ((Shown{1, "50", "0.40"}),
+              RunProgram([](FakeControls& c) { Type(c, 0, "7", "0.2"); }));
+    EXPECT_EQ(std::vector<std::string>{damaged}, DamagedCopies());
+    EXPECT_EQ((Shown{0, "7", "0.20"}), RunProgram());
+}
+
+TEST_F(BrowserStore, WhatAnotherTabStoredMeanwhileIsKept) {
+    EXPECT_EQ(kStartValues, RunProgram([](FakeControls& c) { Type(c, 1, "200", "0.33"); }));
+    // Another tab of the page stores the item anew: its values and its own.
+    SetFakeStorageItem(kStoreItem, StoreText("\"Language\"=dword:00000000\r\n"
+                                             "\"Note\"=\"another tab's\"\r\n"));
+    EXPECT_EQ((Shown{0, "100", "0.40"}),
+              RunProgram([](FakeControls& c) { Type(c, 0, "300", "0.40"); }));
+    const std::string stored = FakeStorageItem(kStoreItem).value_or("");
+    EXPECT_NE(std::string::npos, stored.find("\"Note\"=\"another tab's\"")) << stored;
+    EXPECT_NE(std::string::npos, stored.find("\"Capacity\"=dword:0000012c")) << stored;
 }
 
 TEST_F(BrowserStore, DamagedValuesReadAsOnTheDesktop) {
