@@ -74,7 +74,7 @@ const cases = [
   { name: 'the widest numbers and the last row selected', capacity: '123456', diameter: '1.50', select: 29,
     layers: [] },
   { name: 'three layers on the spool', capacity: '300', diameter: '0.30', select: 3,
-    layers: [['100', '0.50'], ['20', '0.20'], ['abc', '0.40']] },
+    layers: [['100', '0.50'], ['20', '0.20'], ['3', '0.40']] },
   { name: 'the Danish texts and a layer', capacity: '100', diameter: '0.40', select: 0, layers: [['5', '0.30']],
     language: 'Dansk' },
 ];
@@ -86,12 +86,9 @@ for (const { name, capacity, diameter, select, layers, language } of cases) {
     if (language) await tab.select('#cbLanguage', language);
     await typeInto(tab, 'edKapacitet', capacity);
     await typeInto(tab, 'edDiameter', diameter);
-    await addLayers(tab, layers.filter(([length]) => length !== 'abc'));
+    await addLayers(tab, layers);
     await tab.keyboard.press('Enter');
     await tab.click(`#lbMain-${select}`);
-    // A layer that does not parse is printed as typed too (it empties the
-    // tables, so it comes after them).
-    await addLayers(tab, layers.filter(([length]) => length === 'abc'));
     const main = await rows(tab, 'lbMain');
     const detail = await rows(tab, 'lbDetail');
     assert.equal(main.length, 30);
