@@ -30,10 +30,14 @@
     next.first.focus();
   }
 
+  // The close event comes a task after the box has gone: by then the user
+  // may have put the focus somewhere already, which is left where it is.
   function closed() {
     const { focus } = open;
     open = null;
-    if (focus && focus !== document.body && focus.isConnected) focus.focus();
+    const active = document.activeElement;
+    const placed = active && active !== document.body && !active.closest('dialog') && active !== focus;
+    if (!placed && focus && focus !== document.body && focus.isConnected) focus.focus();
     showNext();
   }
 
