@@ -158,14 +158,29 @@ export async function pressAccessKey(tab, letter) {
 }
 
 // Puts items into the origin's localStorage from a tab that is not the page,
-// as something else of the origin (or an earlier edition) left them.
+// as something else of the origin (or an earlier edition) left them. A
+// write reaches the browser's own copy of the storage after setItem has
+// returned, and a tab closed at once can take a large one with it: a second
+// tab's storage events say when each changed item has arrived there.
 export async function storeItems(context, origin, items) {
-  const tab = await context.newPage();
-  await tab.goto(`${origin}/manifest.webmanifest`);
-  await tab.evaluate((entries) => {
-    for (const [name, text] of entries) localStorage.setItem(name, text);
-  }, Object.entries(items));
-  await tab.close();
+  const [writer, watcher] = [await context.newPage(), await context.newPage()];
+  for (const tab of [writer, watcher]) await tab.goto(`${origin}/manifest.webmanifest`);
+  const entries = Object.entries(items);
+  await watcher.evaluate((pairs) => {
+    const left = new Set(pairs.filter(([name, text]) => localStorage.getItem(name) !== text).map(([name]) => name));
+    window.arrived = new Promise((resolve) => {
+      if (left.size === 0) resolve();
+      addEventListener('storage', ({ key }) => {
+        left.delete(key);
+        if (left.size === 0) resolve();
+      });
+    });
+  }, entries);
+  await writer.evaluate((pairs) => {
+    for (const [name, text] of pairs) localStorage.setItem(name, text);
+  }, entries);
+  await watcher.evaluate(() => window.arrived);
+  await Promise.all([writer.close(), watcher.close()]);
 }
 
 // The origin's localStorage items as a page of it sees them.
