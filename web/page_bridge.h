@@ -65,7 +65,7 @@
 // An error that leaves a handler is reported through page.showErrorReport;
 // none reaches the page's JavaScript.
 
-#include <vector>
+#include <string>
 
 #include "languages/language_table.h"
 #include "window/form_controls.h"

@@ -1,7 +1,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <utility>
 #include <vector>
 
 #include "calc/number_text.h"

@@ -4,19 +4,14 @@
 // layers a spool takes, and the layers kept from one visit to the next.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { openBox, ready, rows, typeInto, withSite } from './harness.mjs';
+import { addLayers, openBox, ready, rows, typeInto, withSite } from './harness.mjs';
 
 const { freshPage } = withSite();
 
 // Replaces the panel's rows with these [length, diameter] texts, as typed.
 async function enterLayers(tab, layers) {
   while (await tab.$('.remove-layer')) await tab.click('.remove-layer');
-  for (const [length, diameter] of layers) {
-    await tab.click('#btnAddLayer');
-    const row = `#layerRows li:last-child`;
-    await tab.type(`${row} .layer-length`, length);
-    await tab.type(`${row} .layer-diameter`, diameter);
-  }
+  await addLayers(tab, layers);
 }
 
 const layersShown = (tab) => tab.$$eval('#layerRows li',
@@ -60,7 +55,7 @@ test('the tables show what still fits on top of the layers, and the plain table 
     assert.equal(main.length, 30, JSON.stringify(layers));
     assert.equal(main[7], row7, JSON.stringify(layers));
     assert.equal(main[0], row0, JSON.stringify(layers));
-    assert.equal(await noteShown(tab), 'With layers on the spool, the tables show what still fits.');
+    assert.equal(await noteShown(tab), onLayersNote);
   }
 
   // A selection builds the detail rows on the same layers.

@@ -5,7 +5,7 @@
 // other's values.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { hide, openBox, openPage, ready, rows, storeItems, storedItems, typeInto, withSite } from './harness.mjs';
+import { addLayers, hide, openBox, openPage, ready, rows, storeItems, storedItems, typeInto, withSite } from './harness.mjs';
 
 const site = withSite();
 
@@ -153,9 +153,7 @@ test('two tabs: the one hidden last keeps what the other stored for what it did 
   await typeInto(other, 'edKapacitet', '111');
   await typeInto(other, 'edDiameter', '0.31');
   await other.select('#cbLanguage', 'Dansk');
-  await other.click('#btnAddLayer');
-  await other.type('#layerRows li:last-child .layer-length', '50');
-  await other.type('#layerRows li:last-child .layer-diameter', '0.40');
+  await addLayers(other, [['50', '0.40']]);
   await hide(other);
 
   await earlier.bringToFront();

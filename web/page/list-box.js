@@ -26,7 +26,7 @@
       this.changePending = false;
       element.addEventListener('click', (event) => {
         const row = event.target.closest('[role="option"]');
-        if (row && row.parentElement === element) this.select(this.rows().indexOf(row), true, true);
+        if (row && row.parentElement === element) this.select(this.rows().indexOf(row), true);
       });
       element.addEventListener('keydown', (event) => this.key(event));
     }
@@ -68,7 +68,7 @@
 
     // A click on a row raises the event even on the row already selected; a
     // key raises it only when the selection moves.
-    select(index, byUser, always) {
+    select(index, always) {
       const rows = this.rows();
       if (index < 0 || index >= rows.length) return;
       const moved = index !== this.selected;
@@ -82,7 +82,7 @@
       this.element.setAttribute('aria-activedescendant', rows[index].id);
       rows[index].scrollIntoView({ block: 'nearest' });
       this.changed();
-      if (byUser && (moved || always)) this.onSelect();
+      if (moved || always) this.onSelect();
     }
 
     // The rows a page of the list shows: the list's own box, or the screen
@@ -108,7 +108,7 @@
       }[event.key];
       if (to === undefined) return;
       event.preventDefault();
-      this.select(Math.min(count - 1, Math.max(0, to)), true, false);
+      this.select(Math.min(count - 1, Math.max(0, to)), false);
     }
   }
 
