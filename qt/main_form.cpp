@@ -71,7 +71,7 @@ Kind* TForm1::Widget(Control control) const {
 }
 
 TForm1::TForm1(QWidget* parent, Languages languages)
-    : Form({kMainForm.name, kMainForm.caption, kMainForm.bounds}, kBorder, parent),
+    : Form(kMainForm, kBorder, parent),
       MainFormBehaviour(static_cast<FormControls&>(*this), languages),
       controls_(MakeControls(this)),
       lbCapacity(Widget<QLabel>(Control::lbCapacity)),

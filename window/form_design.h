@@ -39,10 +39,12 @@ constexpr Control ControlWithRole(ControlRole role) {
     for (std::size_t i = 0; i < kControlCount; ++i) {
         if (kMainFormControls[i].role == role) return ControlAt(i);
     }
-    return ControlAt(kControlCount);  // no such control: not a constant expression below
+    return ControlAt(kControlCount);  // no such control: the check below stops the build
 }
 inline constexpr Control kDefaultButton = ControlWithRole(ControlRole::Default);
 inline constexpr Control kCancelButton = ControlWithRole(ControlRole::Cancel);
+static_assert(kDefaultButton != ControlAt(kControlCount) && kCancelButton != ControlAt(kControlCount),
+              "the design table has no default or no cancel button");
 
 // The label that names a control, if one does.
 constexpr std::optional<Control> LabelOf(Control control) {
