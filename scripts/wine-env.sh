@@ -63,6 +63,21 @@ wine_prefix_stop() {
     unset WINEPREFIX
 }
 
+# For scripts that wait for programs which return at once and go on in the
+# background (an uninstaller that has copied itself away): wine_server_end
+# ends the run's persistent wineserver, with every program of the prefix;
+# each program started after it brings up a server that ends with the
+# prefix's last program, and wine_wait waits for that. (While the persistent
+# server is up, wineserver -w never returns.)
+wine_server_end() {
+    "$WINESERVER" -k
+    "$WINESERVER" -w
+}
+wine_wait() { "$WINESERVER" -w; }
+
+# A Windows program's output as text: LF line ends, Wine's messages dropped.
+wine_text() { "$WINE64" "$@" 2>/dev/null | tr -d '\r'; }
+
 # Wine on a private X server (scripts/xsession.sh, sourced first) without a
 # window manager, so that Wine's windows get Alt+Space themselves, in a prefix
 # of its own with Wine's X11 driver, whatever prefix the caller uses.

@@ -300,7 +300,7 @@ void TForm1::Command(int id, int notification) {
         (kind == ControlKind::Button && notification == BN_KILLFOCUS)) {
         ShowDefaultFrame();
     }
-    // Every selection by the user, with the mouse or the keys.
+    // The user's event: a click, or a selection with the mouse or the keys.
     if (notification == notifications.event) {
         RunHandler(handle_, [this, control] { ControlEvent(*control); });
     }

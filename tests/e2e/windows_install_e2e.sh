@@ -36,13 +36,8 @@ fail() {
 XSESSION_WINDOW_MANAGER=none xsession_start || fail "no X session"
 unset WINEPREFIX
 wine_prefix_start display || fail "no Wine prefix"
-# Without the run's persistent server, wineserver -w waits for every process
-# of the prefix, such as an uninstaller that has copied itself away and
-# returned at once.
-"$WINESERVER" -k
-"$WINESERVER" -w
-wine_wait() { "$WINESERVER" -w; }
-wine_text() { "$WINE64" "$@" 2>/dev/null | tr -d '\r'; }
+# wine_wait waits for the uninstaller that copies itself away.
+wine_server_end
 
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Windrake'
 values_key='HKCU\Software\Orvel\Windrake\Parameters'

@@ -25,12 +25,8 @@ source "$here/../fail.sh"
 trap wine_prefix_stop EXIT
 unset WINEPREFIX
 wine_prefix_start || fail "no Wine prefix"
-# Without the run's persistent server, wineserver -w waits until every
-# program of the prefix has ended.
-"$WINESERVER" -k
-"$WINESERVER" -w
-wine_wait() { "$WINESERVER" -w; }
-wine_text() { "$WINE64" "$@" 2>/dev/null | tr -d '\r'; }
+# wine_wait waits until every program of the prefix has ended.
+wine_server_end
 english() { LC_ALL=C.UTF-8 "$WINE64" "$@"; }
 danish() { LC_ALL=da_DK.UTF-8 "$WINE64" "$@"; }
 
