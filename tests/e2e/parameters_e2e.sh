@@ -19,7 +19,7 @@ source "$(dirname "$0")/e2e_session.sh"
 e2e_show_more() { [ -z "${store:-}" ] || [ ! -f "$store" ] || { echo "store:"; cat "$store"; }; }
 store=$XDG_CONFIG_HOME/windrake/registry/HKEY_CURRENT_USER.reg
 # One whole line of the store, whatever its line ends.
-store_has() { tr -d '\r' <"$store" | grep -qxF -- "$1"; }
+store_has() { grep -qxF -- "$1" <<<"$(tr -d '\r' <"$store")"; }
 
 start_program() { e2e_start_window 30 "$program"; }
 

@@ -114,14 +114,14 @@ xdotool key Escape
 gone() { ! xdotool search --onlyvisible --name '^Windrake$' >/dev/null 2>&1; }
 xsession_poll 15 gone || fail "Escape did not end the program"
 wine_wait
-wine_text reg query "$values_key" | grep -Eq 'Capacity +REG_DWORD +0xfa$' ||
+grep -Eq 'Capacity +REG_DWORD +0xfa$' <<<"$(wine_text reg query "$values_key")" ||
     fail "the values were not stored"
 
 "$WINE64" "$folder/uninstall.exe" /S && wine_wait || fail "the uninstaller failed"
 [ ! -e "$folder" ] || fail "left behind: $(ls -A "$folder" | tr '\n' ' ')"
 [ ! -e "$shortcut" ] || fail "the shortcut is left behind"
 ! "$WINE64" reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstall entry is left behind"
-wine_text reg query "$values_key" | grep -Eq 'Capacity +REG_DWORD +0xfa$' ||
+grep -Eq 'Capacity +REG_DWORD +0xfa$' <<<"$(wine_text reg query "$values_key")" ||
     fail "the user's values went with the program"
 echo "PASS: installed over version 0.9 silently, started from the shortcut, calculated and stored;" \
      "uninstalled silently without a trace but the user's values"

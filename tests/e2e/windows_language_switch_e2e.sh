@@ -93,6 +93,7 @@ if ! xsession_poll 10 same; then
          "(both pictures in $keep)"
 fi
 stop
-"$WINE64" reg query 'HKCU\Software\Orvel\Windrake\Parameters' /v Language 2>/dev/null |
-    tr -d '\r' | grep -Eq 'Language +REG_DWORD +0x1$' || fail "Dansk was not chosen"
+parameters='HKCU\Software\Orvel\Windrake\Parameters'
+grep -Eq 'Language +REG_DWORD +0x1$' <<<"$("$WINE64" reg query "$parameters" /v Language 2>/dev/null | tr -d '\r')" ||
+    fail "Dansk was not chosen"
 echo "PASS: after the switch to Dansk the labels look as in a window that started in Dansk"

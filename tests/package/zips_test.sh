@@ -45,7 +45,7 @@ for program in "$programs"/*.exe; do
 done
 
 check_zip "$web_zip" LICENSE 0
-unzip -Z1 "$web_zip" | grep -qx index.html || fail "the web zip has no index.html at its top"
+grep -qx index.html <<<"$(unzip -Z1 "$web_zip")" || fail "the web zip has no index.html at its top"
 
 folder=$(dirname "$windows_zip")
 [ "$(dirname "$web_zip")" = "$folder" ] || fail "the zips are in different folders"
