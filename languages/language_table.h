@@ -61,6 +61,11 @@ struct Language {
     // A layer more than the most a spool takes, added or stored: "{}" is
     // that number.
     std::string_view tooManyLayers;
+
+    // What a screen reader says once Calculate has filled the tables, where
+    // the focus stays in the edit the user typed in: "{}" is the main
+    // table's number of rows.
+    std::string_view tablesFilled;
 };
 
 inline constexpr std::array<Language, 2> kLanguages{{
@@ -100,6 +105,7 @@ inline constexpr std::array<Language, 2> kLanguages{{
         .badLayerDiameter = "The layer diameter '{}' is not a number of millimetres above 0",
         .overfullSpool = "The layers need {} m of the rated line, more than the spool holds",
         .tooManyLayers = "Windrake keeps at most {} layers on a spool.",
+        .tablesFilled = "{} rows",
     },
     {
         .item = "Dansk",
@@ -137,6 +143,7 @@ inline constexpr std::array<Language, 2> kLanguages{{
         .badLayerDiameter = "Lagets diameter '{}' er ikke et antal millimeter over 0",
         .overfullSpool = "Lagene kr\xE6" "ver {} m af den angivne line, mere end spolen rummer",
         .tooManyLayers = "Windrake gemmer h\xF8" "jst {} lag p\xE5" " en spole.",
+        .tablesFilled = "{} r\xE6" "kker",
     },
 }};
 

@@ -30,4 +30,8 @@ std::string TooManyLayersMessage(const Language& language, std::size_t mostLayer
     return FillIn(language.tooManyLayers, std::to_string(mostLayers));
 }
 
+std::string TablesFilledMessage(const Language& language, std::size_t rows) {
+    return FillIn(language.tablesFilled, std::to_string(rows));
+}
+
 }  // namespace windrake

@@ -18,5 +18,7 @@ std::string BadLayerMessage(const Language& language, const EBadLayer& refusal);
 std::string OverfullSpoolMessage(const Language& language, const EOverfullSpool& refusal);
 // "Windrake keeps at most 20 layers on a spool."
 std::string TooManyLayersMessage(const Language& language, std::size_t mostLayers);
+// "30 rows": what a screen reader is told once the tables are filled.
+std::string TablesFilledMessage(const Language& language, std::size_t rows);
 
 }  // namespace windrake

@@ -55,5 +55,10 @@ TEST(LayerMessages, OverfullSpoolNamesTheMetresNeeded) {
               OverfullSpoolMessage(kDanish, refusal));
 }
 
+TEST(TablesFilled, NamesTheRowsInTheLanguage) {
+    EXPECT_EQ("30 rows", TablesFilledMessage(kEnglish, 30));
+    EXPECT_EQ("30 r\xE6kker", TablesFilledMessage(kDanish, 30));
+}
+
 }  // namespace
 }  // namespace windrake
