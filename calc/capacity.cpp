@@ -1,5 +1,7 @@
 #include "calc/capacity.h"
 
+#include <cassert>
+
 #include "calc/extended.h"
 #include "calc/number_text.h"
 
@@ -60,6 +62,7 @@ double RowDiameter(std::int64_t h) {
 }
 
 std::string RowLabel(std::int64_t h) {
+    assert(h >= 1);
     const auto hundredths = static_cast<std::uint64_t>(h);
     std::string label = std::to_string(hundredths / 100);
     label += '.';

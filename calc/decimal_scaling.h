@@ -7,6 +7,8 @@
 // values through memory, or long chains of divisions. Callers outside the
 // number text forms use calc/number_text.h.
 
+#include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 #include <tuple>
@@ -68,6 +70,7 @@ inline constexpr char kDigitPairs[] =
 // side, each split into pairs, each pair into single digits, the first digit
 // in the lowest byte.
 inline std::uint64_t EightDigitsText(std::uint32_t v) {
+    assert(v < 100000000);
     const std::uint64_t halves = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
     // x / 100 as (x × 5243) >> 19 and x / 10 as (x × 103) >> 10 are exact in
     // these ranges, and no lane's product reaches the next lane.
@@ -77,6 +80,11 @@ inline std::uint64_t EightDigitsText(std::uint32_t v) {
     const std::uint64_t digits = tens | ((pairs - tens * 10) << 8);
     return digits + 0x3030303030303030ull;
 }
+
+// The word's lowest byte goes first in memory only on a little-endian
+// machine; a big-endian one would write the eight digits backwards.
+static_assert(std::endian::native == std::endian::little,
+              "WriteEightDigits stores its word as it lies in memory");
 
 inline void WriteEightDigits(std::uint32_t v, char* out) {
     const std::uint64_t text = EightDigitsText(v);
@@ -88,6 +96,8 @@ inline void WriteEightDigits(std::uint32_t v, char* out) {
 // arithmetic rather than by one chain of 64-bit divisions.
 inline void WriteDigits(std::uint64_t n, char* out, int count) {
     constexpr std::uint64_t kTenTo8 = 100000000;
+    assert(count == 18 || count == 19);
+    assert(n / (kTenTo8 * kTenTo8) < (count == 19 ? 1000u : 100u));  // n < 10^count
     const auto top = static_cast<std::uint32_t>(n / (kTenTo8 * kTenTo8));
     WriteEightDigits(static_cast<std::uint32_t>(n / kTenTo8 % kTenTo8), out + count - 16);
     WriteEightDigits(static_cast<std::uint32_t>(n % kTenTo8), out + count - 8);

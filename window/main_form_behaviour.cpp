@@ -9,6 +9,7 @@
 #include "calc/narrowed_real.h"
 #include "calc/number_text.h"
 #include "languages/messages.h"
+#include "windrake/version.h"
 #include "window/persisted_layers.h"
 #include "window/persisted_parameters.h"
 
@@ -16,7 +17,7 @@ namespace windrake::window {
 
 namespace {
 
-constexpr std::string_view kMessageCaption = "Windrake";
+constexpr std::string_view kMessageCaption = kProductName;
 
 // Which handler each control's user event runs.
 struct EventBinding {

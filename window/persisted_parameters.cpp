@@ -1,6 +1,7 @@
 #include "window/persisted_parameters.h"
 
 #include "settings/IniMgr.h"
+#include "windrake/version.h"
 
 namespace windrake::window {
 
@@ -12,7 +13,7 @@ std::string ParamLayers;
 namespace {
 
 const char* const kRegistryBase = "Software\\Orvel";
-const char* const kApplicationName = "Windrake";
+const char* const kApplicationName = kProductName;
 const char* const kParameterSection = "Parameters";
 
 }  // namespace

@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <string_view>
 
+#include "windrake/version.h"
+
 namespace windrake::window {
 
 // The command value that WM_SYSCOMMAND carries (its WPARAM).
 using SystemCommand = std::uintptr_t;
 
 inline constexpr SystemCommand kAboutCommand = 100;
-inline constexpr std::string_view kAboutItemText = "&About Windrake...";
+inline constexpr std::string_view kAboutItemText = "&About " WINDRAKE_PRODUCT_NAME "...";
 // After the seven standard entries: a separator, then the About item.
 inline constexpr int kAboutSeparatorPosition = 7;
 inline constexpr int kAboutItemPosition = 8;
