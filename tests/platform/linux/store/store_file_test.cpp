@@ -434,7 +434,7 @@ TEST(DamagedStore, WhoseBackupNameIsTakenIsKeptUnderTheNextFreeOne) {
         int namesTaken;  // of each second
     };
     // Time enough for the save to start within the seconds whose names are taken.
-    constexpr int kSeconds = 5;
+    constexpr int kSeconds = 10;
     const std::string damaged = DamagedCases()[1].bytes;
     const std::string planted = "not a backup\n";
     for (const Case c : {Case{"linked, first name taken", false, 1},
