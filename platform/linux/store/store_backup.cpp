@@ -21,9 +21,6 @@ namespace {
 
 using posix::FileDescriptor;
 
-// Tried names for one backup before giving up: name, name-2, ... name-N.
-constexpr int kBackupNameAttempts = 100;
-
 // A damaged store file already met in this run.
 struct DamagedFile {
     FileIdentity identity;

@@ -17,6 +17,10 @@
 
 namespace windrake::registry {
 
+// Names tried for one backup within one second before giving up (the store
+// then stays as it is): NAME.reg, NAME-2.reg, ... NAME-N.reg.
+inline constexpr int kBackupNameAttempts = 100;
+
 // A damaged store as a change read it, at the place the change resolved.
 struct DamagedStore {
     const StoreLocation& location;

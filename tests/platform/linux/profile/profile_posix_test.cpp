@@ -239,11 +239,16 @@ TEST(ProfileFileSystem, TemporaryFilesOfWritersThatNoLongerRunGoAtTheNextWrite) 
     const std::string alive = std::to_string(getppid());
 
     dir.Put("a.ini", "[s]\nk=1\n");
-    const std::vector<std::string> removed = {".a.ini." + dead + "-1.tmp", ".a.ini." + dead + "-17.tmp"};
+    const std::vector<std::string> removed = {
+        ".a.ini." + dead + "-1.tmp",
+        ".a.ini." + dead + "-17.tmp",
+        ".a.ini." + dead + "-1234567890.tmp",  // every digit in the counter
+    };
     const std::vector<std::string> kept = {
         ".a.ini." + alive + "-1.tmp",   // its writer may still be writing
         ".b.ini." + dead + "-1.tmp",    // another file's
         ".a.ini." + dead + "-1.tmp~",   // not a temporary name
+        ".a.ini." + dead + "-19:.tmp",  // ':' comes right after the digits
         ".a.ini.x" + dead + "-1.tmp",
         "a.ini." + dead + "-1.tmp",
     };

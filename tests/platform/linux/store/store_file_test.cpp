@@ -7,17 +7,21 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/linux/store/store_backup.h"
 #include "platform/linux/store/store_file.h"
 #include "platform/standin/registry/reg_file_format.h"
 #include "platform/win32_api.h"
@@ -27,6 +31,8 @@
 namespace {
 
 using namespace store_test;
+using windrake::registry::DamagedStoreName;
+using windrake::registry::kBackupNameAttempts;
 using windrake::registry::LocateStore;
 using windrake::registry::ParseRegText;
 
@@ -304,12 +310,35 @@ TEST(DamagedStore, IsKeptAsABackupBeforeItsFirstReplacement) {
     }
 }
 
+// A directory, a FIFO or a device where the store file should be. A FIFO
+// must not keep the reader waiting for a writer, and neither it nor a device
+// like /dev/null may read as an empty store that a save would then replace.
 TEST(DamagedStore, AStorePathThatIsNoFileIsNeitherReadNorReplaced) {
-    RegistryArea area;
-    std::filesystem::create_directories(StoreFile(area));
-    EXPECT_EQ("error " + std::to_string(ERROR_ACCESS_DENIED), GetText("Software", "V"));
-    EXPECT_EQ(ERROR_ACCESS_DENIED, RegSetValueA(HKEY_CURRENT_USER, "Software", REG_SZ, "x", 0));
-    EXPECT_TRUE(std::filesystem::is_directory(StoreFile(area)));
+    using Type = std::filesystem::file_type;
+    struct Case {
+        const char* what;
+        Type type;
+    };
+    for (const Case c : {Case{"directory", Type::directory}, Case{"FIFO", Type::fifo},
+                         Case{"device", Type::character}}) {
+        RegistryArea area;
+        std::filesystem::create_directories(StoreDirectory(area));
+        const std::string store = StoreFile(area);
+        if (c.type == Type::directory) {
+            std::filesystem::create_directory(store);
+        } else if (c.type == Type::fifo) {
+            ASSERT_EQ(0, ::mkfifo(store.c_str(), 0600));
+        } else if (::mknod(store.c_str(), S_IFCHR | 0600, makedev(1, 3)) != 0) {
+            // Only a privileged user may make a device node.
+            ASSERT_EQ(EPERM, errno);
+            continue;
+        }
+        EXPECT_EQ("error " + std::to_string(ERROR_ACCESS_DENIED), GetText("Software", "V")) << c.what;
+        EXPECT_EQ(ERROR_ACCESS_DENIED, RegSetValueA(HKEY_CURRENT_USER, "Software", REG_SZ, "x", 0))
+            << c.what;
+        EXPECT_EQ(c.type, std::filesystem::symlink_status(store).type()) << c.what;
+        EXPECT_TRUE(BackupsIn(StoreDirectory(area)).empty()) << c.what;
+    }
 }
 
 TEST(DamagedStore, AnEmptyFileIsANewStore) {
@@ -373,6 +402,87 @@ TEST(DamagedStore, ThatCannotBeReplacedIsKeptOnceAndReportedOnce) {
         EXPECT_EQ(backups, BackupsIn(StoreDirectory(area))) << c.what;
         EXPECT_NE(std::string::npos, later.find("replaced by what could be read")) << later;
         EXPECT_TRUE(ReadFile(backups[0]) == c.bytes) << c.what;
+    }
+}
+
+// The stamps of the backups a damaged store kept within the next `seconds`
+// could have, in the local time they are stamped with.
+std::vector<std::string> BackupStampsFromNow(int seconds) {
+    std::vector<std::string> stamps;
+    const std::time_t now = std::time(nullptr);
+    for (int second = 0; second < seconds; ++second) {
+        const std::time_t at = now + second;
+        std::tm local{};
+        localtime_r(&at, &local);
+        char stamp[32];
+        std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+        stamps.emplace_back(stamp);
+    }
+    return stamps;
+}
+
+// The name a backup would take is already another file's (a backup of an
+// earlier damage in the same second, or any file put there): the backup takes
+// the next free name, whether it is a link to the store or a copy of it (the
+// store has a second name elsewhere); with every name of its second taken,
+// no backup is made and the store stays as it is. The files found under those
+// names are left alone.
+TEST(DamagedStore, WhoseBackupNameIsTakenIsKeptUnderTheNextFreeOne) {
+    struct Case {
+        const char* what;
+        bool secondName;
+        int namesTaken;  // of each second
+    };
+    // Time enough for the save to start within the seconds whose names are taken.
+    constexpr int kSeconds = 10;
+    const std::string damaged = DamagedCases()[1].bytes;
+    const std::string planted = "not a backup\n";
+    for (const Case c : {Case{"linked, first name taken", false, 1},
+                         Case{"copied, first name taken", true, 1},
+                         Case{"every name taken", false, kBackupNameAttempts}}) {
+        RegistryArea area;
+        WriteFile(StoreFile(area), damaged);
+        if (c.secondName) {
+            std::filesystem::create_hard_link(StoreFile(area),
+                                              area.ConfigDirectory() + "/kept.reg");
+        }
+        const std::vector<std::string> stamps = BackupStampsFromNow(kSeconds);
+        std::vector<std::string> taken;
+        for (const auto& stamp : stamps) {
+            for (int attempt = 1; attempt <= c.namesTaken; ++attempt) {
+                taken.push_back(DamagedStoreName("HKEY_CURRENT_USER", stamp, attempt));
+                WriteFile(StoreDirectory(area) + "/" + taken.back(), planted);
+            }
+        }
+
+        testing::internal::CaptureStderr();
+        const LONG status = SetText("Software\\New", "Value", "written");
+        const std::string message = testing::internal::GetCapturedStderr();
+
+        std::vector<std::string> made;
+        for (const auto& backup : BackupsIn(StoreDirectory(area))) {
+            const std::string name = std::filesystem::path(backup).filename().string();
+            if (std::find(taken.begin(), taken.end(), name) == taken.end()) {
+                made.push_back(name);
+            } else {
+                EXPECT_EQ(planted, ReadFile(backup)) << c.what << ": " << name;
+            }
+        }
+        EXPECT_EQ(1, std::count(message.begin(), message.end(), '\n')) << message;
+        if (c.namesTaken == kBackupNameAttempts) {
+            EXPECT_EQ(ERROR_WRITE_FAULT, status) << c.what;
+            EXPECT_EQ(0u, made.size()) << c.what;
+            EXPECT_TRUE(ReadFile(StoreFile(area)) == damaged) << c.what;
+            EXPECT_NE(std::string::npos, message.find("no backup of it could be made")) << message;
+            continue;
+        }
+        ASSERT_EQ(ERROR_SUCCESS, status) << c.what << ": " << message;
+        ASSERT_EQ(1u, made.size()) << c.what;
+        EXPECT_TRUE(std::any_of(stamps.begin(), stamps.end(), [&](const std::string& stamp) {
+            return made[0] == DamagedStoreName("HKEY_CURRENT_USER", stamp, 2);
+        })) << made[0];
+        EXPECT_TRUE(ReadFile(StoreDirectory(area) + "/" + made[0]) == damaged) << c.what;
+        EXPECT_EQ("written", GetText("Software\\New", "Value")) << c.what;
     }
 }
 

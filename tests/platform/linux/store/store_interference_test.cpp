@@ -1,8 +1,8 @@
 // The store when something else changes its files during a save: a link
 // into a folder other users can change, a name swapped between the read and
 // the write, the lock file removed, two config folders leading to one file,
-// and a store far beyond the size limit. No save that reports success loses
-// its value, and no file but the store's own is ever written.
+// and stores and values at and beyond the size limit. No save that reports
+// success loses its value, and no file but the store's own is ever written.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -460,17 +460,21 @@ std::uintmax_t BytesReadSoFar() {
     return at == std::string::npos ? 0 : std::strtoull(io.c_str() + at + 7, nullptr, 10);
 }
 
-// A store file too large to read (one beyond the limit, or a link to a
-// 1 GiB sparse file) is neither read nor copied: a save leaves it as it is
-// and fails as on a full disk, with one line per run, also after the file
-// grew. The child may write 64 MB at most, so a copy could not fill the disk.
+// A store file too large to read (one beyond the limit, even by one byte,
+// or a link to a 1 GiB sparse file) is neither read nor copied: a save
+// leaves it as it is and fails as on a full disk, with one line per run,
+// also after the file grew. The child may write 64 MB at most, so a copy
+// could not fill the disk.
 TEST(StoreSize, AStoreTooLargeToReadIsNeitherReadNorCopied) {
     struct Case {
         const char* what;
         bool sparseLink;
+        std::size_t padding;  // after kStoreText, in a store that is no link
     };
-    for (const Case c :
-         {Case{"store beyond the limit", false}, Case{"link to a 1 GiB file", true}}) {
+    for (const Case c : {Case{"store beyond the limit", false, kMaxStoreBytes},
+                         Case{"store one byte beyond the limit", false,
+                              kMaxStoreBytes - kStoreText.size() + 1},
+                         Case{"link to a 1 GiB file", true, 0}}) {
         RegistryArea area;
         std::filesystem::create_directories(StoreDirectory(area));
         std::string file = StoreFile(area);
@@ -480,7 +484,7 @@ TEST(StoreSize, AStoreTooLargeToReadIsNeitherReadNorCopied) {
             std::filesystem::resize_file(file, std::uintmax_t{1} << 30);
             std::filesystem::create_symlink(file, StoreFile(area));
         } else {
-            WriteFile(file, kStoreText + std::string(kMaxStoreBytes, ';'));
+            WriteFile(file, kStoreText + std::string(c.padding, ';'));
         }
         const std::uintmax_t size = std::filesystem::file_size(file);
 
@@ -510,6 +514,58 @@ TEST(StoreSize, AStoreTooLargeToReadIsNeitherReadNorCopied) {
             KeyHolder key;
             return RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Good", 0, KEY_READ, key.Out());
         }()) << c.what << ": a store too large to read reads as empty";
+    }
+}
+
+// The largest value that fits makes the store exactly as large as the limit,
+// which is then read in full; one byte more is refused and changes nothing.
+TEST(StoreSize, AStoreOfExactlyTheLimitIsWrittenAndReadInFull) {
+    RegistryArea area;
+    ASSERT_EQ(ERROR_SUCCESS, SetText("Software\\Good", "Pad", ""));
+    const std::size_t largest = kMaxStoreBytes - std::filesystem::file_size(StoreFile(area));
+    struct Case {
+        std::size_t length;
+        LONG status;
+    };
+    for (const Case c : {Case{largest, ERROR_SUCCESS}, Case{largest + 1, ERROR_OUTOFMEMORY}}) {
+        EXPECT_EQ(c.status, SetText("Software\\Good", "Pad", std::string(c.length, 'x')))
+            << c.length;
+        EXPECT_EQ(kMaxStoreBytes, std::filesystem::file_size(StoreFile(area))) << c.length;
+    }
+    KeyHolder key;
+    ASSERT_EQ(ERROR_SUCCESS,
+              RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Good", 0, KEY_READ, key.Out()));
+    DWORD size = 0;
+    ASSERT_EQ(ERROR_SUCCESS, RegQueryValueExA(key.Get(), "Pad", nullptr, nullptr, nullptr, &size));
+    EXPECT_EQ(largest + 1, size);  // with the terminator
+}
+
+// The calls refuse a value beyond the limit before the store is read; one of
+// exactly the limit (data of that many bytes, or a text that many with its
+// terminator) is left to the store, which here finds its key gone.
+TEST(StoreSize, AValueBeyondTheLimitIsRefusedBeforeTheStoreIsRead) {
+    RegistryArea area;
+    KeyHolder key;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Gone", 0, nullptr,
+                                             REG_OPTION_NON_VOLATILE, KEY_WRITE, nullptr,
+                                             key.Out(), nullptr));
+    WriteFile(StoreFile(area), kStoreText);
+    struct Case {
+        bool text;  // RegSetValueA, or else RegSetValueExA
+        std::size_t bytes;
+        LONG status;
+    };
+    for (const Case c : {Case{false, kMaxStoreBytes, ERROR_KEY_DELETED},
+                         Case{false, kMaxStoreBytes + 1, ERROR_OUTOFMEMORY},
+                         Case{true, kMaxStoreBytes, ERROR_KEY_DELETED},
+                         Case{true, kMaxStoreBytes + 1, ERROR_OUTOFMEMORY}}) {
+        const std::string data(c.text ? c.bytes - 1 : c.bytes, 'v');
+        const LONG status =
+            c.text ? RegSetValueA(key.Get(), nullptr, REG_SZ, data.c_str(), 0)
+                   : RegSetValueExA(key.Get(), "Big", 0, REG_BINARY,
+                                    reinterpret_cast<const BYTE*>(data.data()),
+                                    static_cast<DWORD>(data.size()));
+        EXPECT_EQ(c.status, status) << (c.text ? "text of " : "data of ") << c.bytes << " bytes";
     }
 }
 
