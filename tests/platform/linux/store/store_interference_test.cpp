@@ -508,7 +508,7 @@ TEST(StoreSize, AStoreTooLargeToReadIsNeitherReadNorCopied) {
         EXPECT_EQ(ERROR_DISK_FULL, run.exitCode) << c.what << " (254: read beyond the limit)";
         EXPECT_EQ(1, Lines(run.stderrText)) << c.what << ": " << run.stderrText;
         EXPECT_EQ(size + (1u << 20), std::filesystem::file_size(file)) << c.what;
-        EXPECT_EQ(kStoreText, ReadFile(file).substr(0, kStoreText.size())) << c.what;
+        EXPECT_EQ(kStoreText, ReadFile(file, kStoreText.size())) << c.what;
         EXPECT_TRUE(NoBackupOrTemporary(area.ConfigDirectory())) << c.what;
         EXPECT_EQ(ERROR_FILE_NOT_FOUND, [] {
             KeyHolder key;

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -24,14 +25,18 @@ inline std::string StoreFile(const RegistryArea& area, const std::string& root =
     return StoreDirectory(area) + "/" + root + ".reg";
 }
 
-// The whole file; empty when it cannot be read.
-inline std::string ReadFile(const std::string& path) {
+// The file's first `most` bytes (the whole file by default); empty when it
+// cannot be read. A check of a store's start need not read a gigabyte.
+inline std::string ReadFile(const std::string& path, std::size_t most = std::string::npos) {
     std::string bytes;
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return bytes;
     char buffer[65536];
     std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+    while (bytes.size() < most &&
+           (got = std::fread(buffer, 1, std::min(sizeof buffer, most - bytes.size()), file)) > 0) {
+        bytes.append(buffer, got);
+    }
     std::fclose(file);
     return bytes;
 }
