@@ -26,6 +26,7 @@
 ;   PICTURES      the folder holding the welcome and finish pages' picture
 ;                 at 96 and 144 DPI (wizard-96.bmp, wizard-144.bmp)
 ;   OUTFILE       the setup program to write
+; and, to sign the uninstaller it holds, SIGN: scripts/sign-windows.
 
 Unicode true
 ; A 64-bit setup program for a 64-bit program (and the one Wine runs here).
@@ -37,6 +38,10 @@ ManifestDPIAware true
 ; The files' own times would make every build a different setup program;
 ; installed files get the time they were installed.
 SetDateSave off
+
+!ifdef SIGN
+    !uninstfinalize 'bash "${SIGN}" "%1"' = 0
+!endif
 
 !define PRODUCT "Windrake"
 !define PUBLISHER "Orvel"
