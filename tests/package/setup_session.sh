@@ -61,12 +61,13 @@ refused() {
     [ $? -ne 0 ] || fail "$what reported success"
     expect_whole "$what"
 }
-# open_setup RUN WELCOME NEXT FOLDER_PAGE: the setup's window started by RUN
-# (english or danish), its first page passed, and its folder page showing
-# the installed folder as it is.
+# open_setup RUN WELCOME NEXT FOLDER_PAGE [WELCOME_TEXT]: the setup's window
+# started by RUN (english or danish), its first page (showing WELCOME_TEXT)
+# passed, and its folder page showing the installed folder as it is.
 open_setup() {
     "$1" "$setup" &
     setup_run=$!
+    [ $# -lt 5 ] || poll 30 shows "$5" || fail "the welcome page does not say '$5'"
     press "$2" "$3"
     poll 30 shows "$4" || fail "no folder page"
     grep -qxF $'\tEdit\t'"$folder_windows" <<<"$(windows)" ||

@@ -66,7 +66,8 @@ stopped "A silent uninstall of a held licence" 2 \
     english "$folder/uninstall.exe" /S "_?=$folder_windows"
 
 # The setup's window names the file and is answered Cancel.
-open_setup english "Welcome to Windrake $version Setup" "Next >" "Choose Install Location"
+open_setup english "Welcome to Windrake $version Setup" "Next >" "Choose Install Location" \
+    "This installs Windrake $version for you alone, in your own user folder"
 press "Choose Install Location" "Install"
 expect_message "LICENSE.txt in $folder_windows is open in another program. Close it there and try again"
 press "LICENSE.txt in $folder_windows is open" "Cancel"
@@ -96,6 +97,8 @@ press "Vælg installationsmappe" "Installer"
 expect_message "LICENSE.txt i $folder_windows er åben i et andet program. Luk den dér og prøv igen"
 release_licence
 press "LICENSE.txt i $folder_windows er åben" "Gentag"
+poll 30 shows "Windrake $version er installeret til dig, med en genvej i menuen Start" ||
+    fail "the finish page does not say where Windrake is"
 press "Gennemfører Windrake $version installationsguiden" "Afslut"
 wait "$setup_run"
 status=$?

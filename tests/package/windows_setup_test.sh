@@ -38,8 +38,9 @@ refused "A silent uninstall of the running program" \
     english "$folder/uninstall.exe" /S "_?=$folder_windows"
 
 # The setup's window in Danish, answered Cancel.
+# Its welcome page speaks of an install for the user alone.
 open_setup danish "Velkommen til installationsguiden for Windrake $version" "Næste >" \
-    "Vælg installationsmappe"
+    "Vælg installationsmappe" "Dette installerer Windrake $version kun til dig, i din egen brugermappe"
 ! shows Nullsoft || fail "the setup program shows NSIS's name"
 grep -qxF $'\tStatic\t'"Windrake $version" <<<"$(windows)" || fail "no 'Windrake $version' at the bottom"
 press "Vælg installationsmappe" "Installer"
