@@ -47,8 +47,9 @@ SetDateSave off
 !define PUBLISHER "Orvel"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Windrake"
 ; Exit codes besides NSIS's own 0: the user chose Cancel; the setup or
-; uninstaller stopped by itself (a running program in a silent run, a file
-; it could not write or remove), with a message when not silent.
+; uninstaller stopped by itself (a file of the install in use in a silent
+; run, a file it could not write or remove, an install finished around a
+; file it could not replace), with a message when not silent.
 !define EXIT_CANCELLED 1
 !define EXIT_STOPPED 2
 
@@ -348,6 +349,8 @@ FunctionEnd
 !macro MOVE_ASIDE file
     ${If} $5 == ""
     ${AndIf} ${FileExists} "$INSTDIR\${file}"
+        ; One left by an earlier uninstall that could not delete it.
+        Delete "$INSTDIR\${file}${ASIDE}"
         ClearErrors
         Rename "$INSTDIR\${file}" "$INSTDIR\${file}${ASIDE}"
         ${If} ${Errors}

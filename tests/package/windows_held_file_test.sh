@@ -19,7 +19,8 @@ hold=${3:?$usage}
 version=${4:?$usage}
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/setup_session.sh"
-held_log="$WINEPREFIX.held"
+# Inside the prefix, which goes with it.
+held_log="$WINEPREFIX/held.log"
 
 # hold_licence [--after FILE]: a viewer holds the installed licence (with
 # --after, from the moment FILE of the install folder exists).
@@ -52,6 +53,12 @@ stopped() {
     [ "$status" -eq "$code" ] || fail "$what ended with $status, not $code"
     works "$what"
 }
+# setup_ended WHAT CODE: the setup's window opened last ended with CODE.
+setup_ended() {
+    wait "$setup_run"
+    local status=$?
+    [ "$status" -eq "$2" ] || fail "$1 ended with $status, not $2"
+}
 expect_message() {
     poll 30 shows "$1" || fail "no message '$1'"
 }
@@ -72,9 +79,7 @@ press "Choose Install Location" "Install"
 expect_message "LICENSE.txt in $folder_windows is open in another program. Close it there and try again"
 press "LICENSE.txt in $folder_windows is open" "Cancel"
 press "Installation Aborted" "Cancel"
-wait "$setup_run"
-status=$?
-[ "$status" -eq 1 ] || fail "the setup answered Cancel ended with $status, not 1"
+setup_ended "the setup answered Cancel" 1
 works "The setup's window answered Cancel"
 
 # The uninstaller's window shows its folder plainly, names the file, and is
@@ -100,9 +105,7 @@ press "LICENSE.txt i $folder_windows er åben" "Gentag"
 poll 30 shows "Windrake $version er installeret til dig, med en genvej i menuen Start" ||
     fail "the finish page does not say where Windrake is"
 press "Gennemfører Windrake $version installationsguiden" "Afslut"
-wait "$setup_run"
-status=$?
-[ "$status" -eq 0 ] || fail "the setup retried ended with $status, not 0"
+setup_ended "the setup retried" 0
 # Its last page started the program; a shortcut holds its program's file
 # times, which are new.
 poll 30 running || fail "the setup's last page did not start Windrake"
@@ -120,9 +123,7 @@ press "Choose Install Location" "Install"
 expect_message "Windrake $version is installed in $folder_windows, all but LICENSE.txt, which another program holds open"
 press "Windrake $version is installed in" "OK"
 press "Installation Aborted" "Cancel"
-wait "$setup_run"
-status=$?
-[ "$status" -eq 2 ] || fail "the setup that met a licence taken late ended with $status, not 2"
+setup_ended "the setup that met a licence taken late" 2
 works "A licence taken after the check" '^shortcut'
 release_licence
 
