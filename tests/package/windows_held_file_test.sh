@@ -121,6 +121,13 @@ hold_licence --after LICENSE.txt.new
 open_setup english "Welcome to Windrake $version Setup" "Next >" "Choose Install Location"
 press "Choose Install Location" "Install"
 expect_message "Windrake $version is installed in $folder_windows, all but LICENSE.txt, which another program holds open"
+# Its progress line shows none of the files it works on (NSIS would show
+# the last, as "Create shortcut: C:\...\Windrake.lnk" or "Extract:
+# windrake.exe.new"): the only path on screen is the folder in the message.
+shown=$(windows)
+paths=$(grep -oE '[A-Z]:\\[^ ,]*' <<<"$shown" | sort -u)
+[ "$paths" = "$folder_windows" ] && ! grep -qF .new <<<"$shown" ||
+    fail "the setup shows the files it works on"
 press "Windrake $version is installed in" "OK"
 press "Installation Aborted" "Cancel"
 setup_ended "the setup that met a licence taken late" 2
