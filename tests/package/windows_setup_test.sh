@@ -6,7 +6,8 @@
 # the installed version whole: its files, shortcut and uninstall entry as
 # they were, and the program starting from the shortcut. Closing the program
 # and trying again installs. A folder that cannot be written changes
-# nothing either. The windows speak Danish under a Danish display language
+# nothing either, nor a file that cannot be written, and the setup's window
+# then shows no names of the files it tried. The windows speak Danish under a Danish display language
 # (Wine takes it from the process's LC_ALL) and English otherwise, name the
 # product and version where NSIS names itself, and show the installed
 # folder without a backslash at its end; the setup program and the
@@ -85,6 +86,19 @@ stop_windrake
 wine_wait
 ln -s /proc "$(wine_text winepath -u 'C:\')/unwritable"
 refused "A setup that could not write its folder" english "$setup" /S '/D=C:\unwritable\Windrake'
+# A new file that cannot be written where it goes (a folder has its name),
+# through the setup's window: it says so, without the names of the files it
+# tried (NSIS's progress line would show "Skipped: windrake.exe.new").
+mkdir "$folder/windrake.exe.new"
+open_setup english "Welcome to Windrake $version Setup" "Next >" "Choose Install Location"
+press "Choose Install Location" "Install"
+poll 30 shows "Windrake cannot be written to $folder_windows. Nothing was changed." ||
+    fail "the setup did not say that it could not write its files"
+! grep -qF .new <<<"$(windows)" || fail "the setup shows the names of its new files"
+press "Windrake cannot be written" "OK"
+press "Installation Aborted" "Cancel"
+refused "The setup's window that could not write its files" wait "$setup_run"
+rmdir "$folder/windrake.exe.new"
 
 start_windrake
 stop_windrake
