@@ -24,9 +24,11 @@ PACKAGE_PACKAGES=(dpkg-dev file lintian appstream desktop-file-utils man-db)
 # compiler, GoogleTest's sources to compile for Windows, Wine's 64-bit loader
 # (its wineserver and DLLs come with it as libwine), the private X server and
 # key tool of the window's end-to-end run, zip and NSIS (makensis) for
-# scripts/package-windows and the setup program's test.
+# scripts/package-windows and the setup program's test, ImageMagick for the
+# setup's pictures too, and osslsigncode and openssl to sign the packages
+# with a certificate made for the signing test.
 WINDOWS_TEST_PACKAGES=(g++-mingw-w64-x86-64-posix googletest wine64
-                       xvfb xauth xdotool x11-utils imagemagick zip nsis)
+                       xvfb xauth xdotool x11-utils imagemagick zip nsis osslsigncode openssl)
 # The fuzz targets (scripts/fuzz): clang, and its runtime libraries with
 # libFuzzer and the sanitizers.
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)

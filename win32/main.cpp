@@ -2,12 +2,21 @@
 
 #include <windows.h>
 
+#include <cstdlib>
+
 #include "calc/extended.h"
 #include "settings/IniMgr.h"
+#include "win32/console_answer.h"
 #include "win32/error_reports.h"
 #include "win32/program.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
+    // Answered before anything else, so that neither a window nor the
+    // settings are touched.
+    if (const auto answer = windrake::win32::ConsoleAnswer(__argc, __argv)) {
+        windrake::win32::PrintToParentConsole(*answer);
+        return 0;
+    }
     // Before anything computes with a real.
     windrake::StartFloatingPointEnvironment();
     try {

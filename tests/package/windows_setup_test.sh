@@ -6,7 +6,8 @@
 # the installed version whole: its files, shortcut and uninstall entry as
 # they were, and the program starting from the shortcut. Closing the program
 # and trying again installs. A folder that cannot be written changes
-# nothing either. The windows speak Danish under a Danish display language
+# nothing either, nor a file that cannot be written, and the setup's window
+# then shows no names of the files it tried. The windows speak Danish under a Danish display language
 # (Wine takes it from the process's LC_ALL) and English otherwise, name the
 # product and version where NSIS names itself, and show the installed
 # folder without a backslash at its end; the setup program and the
@@ -19,83 +20,7 @@ setup=${1:?usage: windows_setup_test.sh SETUP.exe WINDOW_TEXTS.exe VERSION}
 texts=${2:?usage: windows_setup_test.sh SETUP.exe WINDOW_TEXTS.exe VERSION}
 version=${3:?usage: windows_setup_test.sh SETUP.exe WINDOW_TEXTS.exe VERSION}
 here="$(cd "$(dirname "$0")" && pwd)"
-source "$here/../../scripts/wine-env.sh"
-source "$here/../fail.sh"
-
-trap wine_prefix_stop EXIT
-unset WINEPREFIX
-wine_prefix_start || fail "no Wine prefix"
-# wine_wait waits until every program of the prefix has ended.
-wine_server_end
-english() { LC_ALL=C.UTF-8 "$WINE64" "$@"; }
-danish() { LC_ALL=da_DK.UTF-8 "$WINE64" "$@"; }
-
-windows() { LC_ALL=C.UTF-8 "$WINE64" "$texts" list 2>/dev/null; }
-fail_context() { echo "The windows:"; windows; }
-shows() { grep -qF -- "$1" <<<"$(windows)"; }
-poll() {
-    local tries=$(($1 * 2))
-    shift
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
-        sleep 0.5
-    done
-}
-press_now() { LC_ALL=C.UTF-8 "$WINE64" "$texts" press "$1" "$2" 2>/dev/null; }
-# Presses BUTTON in the window showing TEXT as soon as there is one.
-press() { poll 30 press_now "$1" "$2" || fail "no window shows '$1' with a button '$2'"; }
-
-uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Windrake'
-folder_windows="$(wine_text cmd /c echo '%LOCALAPPDATA%')\\Programs\\Windrake"
-folder=$(wine_text winepath -u "$folder_windows")
-shortcut="$(wine_text winepath -u "$(wine_text cmd /c echo '%APPDATA%')")/Microsoft/Windows/Start Menu/Programs/Windrake.lnk"
-
-# Everything of an install: each file with its contents, the shortcut and
-# the uninstall entry.
-install_state() {
-    (cd "$folder" 2>/dev/null && find . -type f | LC_ALL=C sort | xargs -r md5sum) | sed 's/^/file /'
-    echo "shortcut $(md5sum <"$shortcut" 2>/dev/null || echo missing)"
-    wine_text reg query "$uninstall_key" | sed 's/^/entry /'
-}
-# expect_whole WHAT [PATTERN]: the install is as it was, but for the lines
-# of install_state that PATTERN matches.
-expect_whole() {
-    local now was
-    now=$(install_state | grep -v "${2:-^$}")
-    was=$(grep -v "${2:-^$}" <<<"$installed")
-    [ "$now" = "$was" ] || fail "$1 changed the installed version:
-$(diff <(echo "$was") <(echo "$now"))"
-}
-# refused WHAT COMMAND...: COMMAND ends with a non-zero exit code and leaves
-# the install whole.
-refused() {
-    local what=$1
-    shift
-    "$@"
-    [ $? -ne 0 ] || fail "$what reported success"
-    expect_whole "$what"
-}
-# open_setup RUN WELCOME NEXT FOLDER_PAGE: the setup's window started by RUN
-# (english or danish), its first page passed, and its folder page showing
-# the installed folder as it is.
-open_setup() {
-    "$1" "$setup" &
-    setup_run=$!
-    press "$2" "$3"
-    poll 30 shows "$4" || fail "no folder page"
-    grep -qxF $'\tEdit\t'"$folder_windows" <<<"$(windows)" ||
-        fail "the folder page does not show $folder_windows"
-}
-running() { grep -qx $'window\tWindrake' <<<"$(windows)"; }
-start_windrake() {
-    "$WINE64" start /unix "$shortcut" >/dev/null 2>&1
-    poll 30 running || fail "Windrake did not start from its shortcut"
-}
-stop_windrake() {
-    LC_ALL=C.UTF-8 "$WINE64" "$texts" close Windrake >/dev/null 2>&1
-    poll 30 eval '! running' || fail "Windrake did not end"
-}
+source "$here/setup_session.sh"
 
 english "$setup" /S || fail "the setup program failed in a new prefix"
 installed=$(install_state)
@@ -114,8 +39,9 @@ refused "A silent uninstall of the running program" \
     english "$folder/uninstall.exe" /S "_?=$folder_windows"
 
 # The setup's window in Danish, answered Cancel.
+# Its welcome page speaks of an install for the user alone.
 open_setup danish "Velkommen til installationsguiden for Windrake $version" "Næste >" \
-    "Vælg installationsmappe"
+    "Vælg installationsmappe" "Dette installerer Windrake $version kun til dig, i din egen brugermappe"
 ! shows Nullsoft || fail "the setup program shows NSIS's name"
 grep -qxF $'\tStatic\t'"Windrake $version" <<<"$(windows)" || fail "no 'Windrake $version' at the bottom"
 press "Vælg installationsmappe" "Installer"
@@ -160,6 +86,19 @@ stop_windrake
 wine_wait
 ln -s /proc "$(wine_text winepath -u 'C:\')/unwritable"
 refused "A setup that could not write its folder" english "$setup" /S '/D=C:\unwritable\Windrake'
+# A new file that cannot be written where it goes (a folder has its name),
+# through the setup's window: it says so, without the names of the files it
+# tried (NSIS's progress line would show "Skipped: windrake.exe.new").
+mkdir "$folder/windrake.exe.new"
+open_setup english "Welcome to Windrake $version Setup" "Next >" "Choose Install Location"
+press "Choose Install Location" "Install"
+poll 30 shows "Windrake cannot be written to $folder_windows. Nothing was changed." ||
+    fail "the setup did not say that it could not write its files"
+! grep -qF .new <<<"$(windows)" || fail "the setup shows the names of its new files"
+press "Windrake cannot be written" "OK"
+press "Installation Aborted" "Cancel"
+refused "The setup's window that could not write its files" wait "$setup_run"
+rmdir "$folder/windrake.exe.new"
 
 start_windrake
 stop_windrake
