@@ -1,23 +1,23 @@
 // windrake: the spool line capacity window.
 
+#include <cstddef>
 #include <cstdio>
-#include <string_view>
+#include <span>
 
 #include "calc/extended.h"
 #include "settings/IniMgr.h"
 #include "qt/program.h"
 #include "qt/settings_unit.h"
 #include "qt/windrake_application.h"
-#include "windrake/version.h"
+#include "window/command_line_answer.h"
 
 int main(int argc, char** argv) {
     // Answered before the application object exists, so that it needs no
     // display and neither reads nor writes the settings.
-    for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]) == "--version") {
-            std::printf("windrake %s\n", windrake::kVersion);
-            return 0;
-        }
+    const std::span<char* const> command(argv, static_cast<std::size_t>(argc));
+    if (const auto answer = windrake::window::CommandLineAnswer(command.subspan(command.empty() ? 0 : 1))) {
+        std::fwrite(answer->data(), 1, answer->size(), stdout);
+        return 0;
     }
     // Before anything computes with a real.
     windrake::StartFloatingPointEnvironment();

@@ -2,34 +2,11 @@
 
 #include <windows.h>
 
-#include <cassert>
-#include <string_view>
-
-#include "windrake/version.h"
+#include <string>
 
 namespace windrake::win32 {
 
-std::optional<std::string> ConsoleAnswer(int argc, char* const* argv) {
-    assert(argc >= 0 && (argc == 0 || argv != nullptr));
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--version") {
-            std::string line = "windrake ";
-            line += kVersion;
-            line += "\r\n";
-            return line;
-        }
-        if (argument == "--help") {
-            return "usage: windrake [--help | --version]\r\n"
-                   "Without options, opens the Windrake window.\r\n"
-                   "  --help     prints this text\r\n"
-                   "  --version  prints the version\r\n";
-        }
-    }
-    return std::nullopt;
-}
-
-void PrintToParentConsole(const std::string& text) {
+void PrintToParentConsole(std::string_view text) {
     // A program built for the window has a standard output only when the
     // one who started it redirected it; otherwise it borrows the starting
     // console, which shows the text after the prompt the shell has already
@@ -46,8 +23,13 @@ void PrintToParentConsole(const std::string& text) {
             return;
         }
     }
+    std::string lines;
+    for (const char c : text) {
+        if (c == '\n') lines += '\r';
+        lines += c;
+    }
     DWORD written = 0;
-    WriteFile(output, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    WriteFile(output, lines.data(), static_cast<DWORD>(lines.size()), &written, nullptr);
     if (attached) {
         CloseHandle(output);
         FreeConsole();
