@@ -27,17 +27,8 @@ TEST(LanguageTable, ItemIndexSelectsTheLanguage) {
 TEST(LanguageTable, EveryLanguageHasEveryText) {
     for (const Language& language : kLanguages) {
         SCOPED_TRACE(language.item);
-        for (const std::string_view text :
-             {language.item, language.tag, language.capacityCaption, language.diameterCaption,
-              language.calculateCaption, language.closeCaption, language.columnHeading,
-              language.languageCaption, language.errorText, language.mainTableDescription,
-              language.detailTableDescription, language.chartDiameterAxis,
-              language.chartCapacityAxis, language.helpCaption, language.helpText,
-              language.layersCaption, language.layerLengthCaption, language.layerDiameterCaption,
-              language.addLayerCaption, language.removeLayerCaption, language.layersNote,
-              language.layersChangedNote, language.badLayerLength, language.badLayerDiameter,
-              language.overfullSpool, language.tooManyLayers, language.tablesFilled}) {
-            EXPECT_FALSE(text.empty());
+        for (const LanguageField& field : kLanguageFields) {
+            EXPECT_FALSE((language.*field.text).empty()) << field.name;
         }
         for (const std::string_view message :
              {language.badLayerLength, language.badLayerDiameter, language.overfullSpool,
