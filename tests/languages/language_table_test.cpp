@@ -10,15 +10,18 @@
 namespace windrake {
 namespace {
 
-// The stored index: 0 English, 1 Danish, and English for every other value,
-// nothing selected (−1) among them.
+// The stored index: 0 English, 1 Danish, 2-6 the languages added after them
+// in that order, and English for every other value, nothing selected (−1)
+// among them. A number once given never changes its language.
 TEST(LanguageTable, ItemIndexSelectsTheLanguage) {
     struct Case {
         int index;
         std::string_view item;
     };
     const int beyond = static_cast<int>(kLanguages.size());
-    const Case cases[] = {{0, "English"}, {1, "Dansk"}, {-1, "English"}, {beyond, "English"},
+    const Case cases[] = {{0, "English"},  {1, "Dansk"},  {2, "Deutsch"},    {3, "Svenska"},
+                          {4, "Norsk"},    {5, "Suomi"},  {6, "Nederlands"}, {-1, "English"},
+                          {beyond, "English"},
                           {-2147483647 - 1, "English"}, {2147483647, "English"}};
     for (const Case& c : cases) EXPECT_EQ(c.item, LanguageAt(kLanguages, c.index).item) << c.index;
 }

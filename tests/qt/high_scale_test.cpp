@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "languages/language_table.h"
 #include "qt/about_box.h"
 #include "qt/list_box.h"
 #include "qt/main_form.h"
@@ -136,11 +137,11 @@ private slots:
 
     void scaleInForce() { QCOMPARE(form_->devicePixelRatioF(), ExpectedScale()); }
 
-    void mainWindowInBothLanguages() {
+    void mainWindowInEveryLanguage() {
         QTest::mouseClick(form_->btnCalculate, Qt::LeftButton);
         form_->lbMain->setCurrentRow(7);
         form_->lbMainClick();
-        for (int language : {0, 1}) {
+        for (int language = 0; language < static_cast<int>(windrake::kLanguages.size()); ++language) {
             form_->cbLanguage->setCurrentIndex(language);
             form_->cbLanguageChange();
             ExpectNothingCut();
