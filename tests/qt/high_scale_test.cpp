@@ -93,6 +93,22 @@ class HighScaleTest : public QObject {
             ExpectWhole(label);
             if (QTest::currentTestFailed()) return;
         }
+        // A caption too long for its language runs into what lies to its
+        // right: its label, and its ink as drawn at this scale, end before.
+        struct Neighbour {
+            QLabel* label;
+            int limit;  // the left edge of whatever lies to the right
+        };
+        for (const Neighbour& n : {Neighbour{form_->lbCapacity, form_->edKapacitet->x()},
+                                   Neighbour{form_->lbDiameter, form_->edDiameter->x()},
+                                   Neighbour{form_->lbDiamCapa1, form_->lbDiamCapa2->x()},
+                                   Neighbour{form_->lbDiamCapa2, form_->width()},
+                                   Neighbour{form_->lbLanguage, form_->cbLanguage->x()}}) {
+            const QImage image = Drawn(n.label);
+            const qreal inkRight = n.label->x() + (Ink(image).right() + 1) / image.devicePixelRatio();
+            QVERIFY2(n.label->geometry().right() < n.limit && inkRight <= n.limit,
+                     qPrintable(n.label->text()));
+        }
         for (QPushButton* button : {form_->btnCalculate, form_->btnClose}) {
             QStyleOptionButton option;
             option.initFrom(button);
