@@ -9,7 +9,7 @@ import { readdirSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { addLayers, openBox, openPage, phone, ready, rows, serveSite, siteDir, withSite } from './harness.mjs';
-import languageFiles from './language_files.js';
+import { languageFiles } from './language_files.js';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
@@ -101,7 +101,7 @@ describe('the desktop width', () => {
   // control to its right, wraps, or a button cuts its caption.
   test('at 800 × 600 every language\'s captions fit their places', async () => {
     const { tab, context } = await freshPage({ width: 800, height: 600 });
-    for (const { item } of languageFiles.languageFiles()) {
+    for (const { item } of languageFiles()) {
       await tab.select('#cbLanguage', item);
       const faults = await tab.evaluate(() => {
         const box = (id) => document.getElementById(id).getBoundingClientRect();
