@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
 #include <string_view>
 
 #include "languages/language_table.h"
@@ -38,6 +40,30 @@ TEST(LanguageTable, EveryLanguageHasEveryText) {
               language.tooManyLayers, language.tablesFilled}) {
             EXPECT_NE(std::string_view::npos, message.find("{}")) << message;
         }
+    }
+}
+
+// The window's access keys: each caption's letter after "&" ("&&" is a
+// plain "&"), which must differ within a language, or Alt+X would no longer
+// exit where Calculate took X.
+TEST(LanguageTable, NoTwoCaptionsOfTheWindowShareAnAccessKey) {
+    for (const Language& language : kLanguages) {
+        SCOPED_TRACE(language.item);
+        std::string keys;
+        for (const std::string_view caption :
+             {language.capacityCaption, language.diameterCaption, language.calculateCaption,
+              language.closeCaption, language.columnHeading, language.languageCaption}) {
+            for (std::size_t at = caption.find('&');
+                 at != std::string_view::npos && at + 1 < caption.size();
+                 at = caption.find('&', at + 2)) {
+                if (caption[at + 1] == '&') continue;
+                const auto letter = static_cast<unsigned char>(caption[at + 1]);
+                const char key = static_cast<char>(std::tolower(letter));
+                EXPECT_EQ(std::string::npos, keys.find(key)) << caption;
+                keys += key;
+            }
+        }
+        EXPECT_EQ(2u, keys.size()) << "Calculate and Exit each have their key";
     }
 }
 
