@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "caption_neighbours.h"
 #include "languages/language_table.h"
 #include "qt/about_box.h"
 #include "qt/list_box.h"
@@ -95,15 +96,7 @@ class HighScaleTest : public QObject {
         }
         // A caption too long for its language runs into what lies to its
         // right: its label, and its ink as drawn at this scale, end before.
-        struct Neighbour {
-            QLabel* label;
-            int limit;  // the left edge of whatever lies to the right
-        };
-        for (const Neighbour& n : {Neighbour{form_->lbCapacity, form_->edKapacitet->x()},
-                                   Neighbour{form_->lbDiameter, form_->edDiameter->x()},
-                                   Neighbour{form_->lbDiamCapa1, form_->lbDiamCapa2->x()},
-                                   Neighbour{form_->lbDiamCapa2, form_->width()},
-                                   Neighbour{form_->lbLanguage, form_->cbLanguage->x()}}) {
+        for (const auto& n : windrake::qt::testing::CaptionNeighbours(*form_)) {
             const QImage image = Drawn(n.label);
             const qreal inkRight = n.label->x() + (Ink(image).right() + 1) / image.devicePixelRatio();
             QVERIFY2(n.label->geometry().right() < n.limit && inkRight <= n.limit,

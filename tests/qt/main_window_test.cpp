@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "caption_neighbours.h"
 #include "modal_boxes.h"
 #include "languages/language_table.h"
 #include "qt/ansi_text.h"
@@ -351,15 +352,7 @@ private slots:
         QFETCH(int, index);
         form_->cbLanguage->setCurrentIndex(index);
         form_->ApplyLanguage();
-        struct Neighbour {
-            QLabel* label;
-            int limit;  // the left edge of whatever lies to the right
-        };
-        for (const Neighbour& n : {Neighbour{form_->lbCapacity, form_->edKapacitet->x()},
-                                   Neighbour{form_->lbDiameter, form_->edDiameter->x()},
-                                   Neighbour{form_->lbDiamCapa1, form_->lbDiamCapa2->x()},
-                                   Neighbour{form_->lbDiamCapa2, form_->width()},
-                                   Neighbour{form_->lbLanguage, form_->cbLanguage->x()}}) {
+        for (const auto& n : windrake::qt::testing::CaptionNeighbours(*form_)) {
             const QFontMetrics metrics = n.label->fontMetrics();
             QVERIFY2(n.label->width() >= metrics.horizontalAdvance(n.label->text()),
                      qPrintable(n.label->text()));
