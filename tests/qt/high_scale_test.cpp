@@ -17,6 +17,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "caption_neighbours.h"
+#include "languages/language_table.h"
 #include "qt/about_box.h"
 #include "qt/list_box.h"
 #include "qt/main_form.h"
@@ -92,6 +94,14 @@ class HighScaleTest : public QObject {
             ExpectWhole(label);
             if (QTest::currentTestFailed()) return;
         }
+        // A caption too long for its language runs into what lies to its
+        // right: its label, and its ink as drawn at this scale, end before.
+        for (const auto& n : windrake::qt::testing::CaptionNeighbours(*form_)) {
+            const QImage image = Drawn(n.label);
+            const qreal inkRight = n.label->x() + (Ink(image).right() + 1) / image.devicePixelRatio();
+            QVERIFY2(n.label->geometry().right() < n.limit && inkRight <= n.limit,
+                     qPrintable(n.label->text()));
+        }
         for (QPushButton* button : {form_->btnCalculate, form_->btnClose}) {
             QStyleOptionButton option;
             option.initFrom(button);
@@ -136,11 +146,11 @@ private slots:
 
     void scaleInForce() { QCOMPARE(form_->devicePixelRatioF(), ExpectedScale()); }
 
-    void mainWindowInBothLanguages() {
+    void mainWindowInEveryLanguage() {
         QTest::mouseClick(form_->btnCalculate, Qt::LeftButton);
         form_->lbMain->setCurrentRow(7);
         form_->lbMainClick();
-        for (int language : {0, 1}) {
+        for (int language = 0; language < static_cast<int>(windrake::kLanguages.size()); ++language) {
             form_->cbLanguage->setCurrentIndex(language);
             form_->cbLanguageChange();
             ExpectNothingCut();

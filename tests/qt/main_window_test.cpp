@@ -15,7 +15,10 @@
 #include <memory>
 #include <string>
 
+#include "caption_neighbours.h"
 #include "modal_boxes.h"
+#include "languages/language_table.h"
+#include "qt/ansi_text.h"
 #include "qt/dialog_units.h"
 #include "qt/list_box.h"
 #include "qt/tab_stop_delegate.h"
@@ -284,14 +287,32 @@ private slots:
         QCOMPARE(form_->lbMain->count(), 0);
         QCOMPARE(form_->lbDetail->count(), 0);
         QCOMPARE(form_->cbLanguage->currentIndex(), 0);
-        // Each language by its own name, English first and Danish second.
+        // Each language by its own name, in the table's order: English
+        // first and Danish second.
         QCOMPARE(form_->cbLanguage->itemText(0), QStringLiteral("English"));
         QCOMPARE(form_->cbLanguage->itemText(1), QStringLiteral("Dansk"));
         QCOMPARE(form_->cbLanguage->count(), static_cast<int>(windrake::kLanguages.size()));
+        for (int i = 0; i < form_->cbLanguage->count(); ++i) {
+            QCOMPARE(form_->cbLanguage->itemText(i),
+                     windrake::qt::FromAnsi(windrake::kLanguages[static_cast<std::size_t>(i)].item));
+        }
         QVERIFY(!form_->cbLanguage->isEditable());
     }
 
+    // Each language's captions, by the user's choice, from the last back to
+    // the first.
     void userChoiceSwitchesEveryText() {
+        for (int i = static_cast<int>(windrake::kLanguages.size()) - 1; i >= 0; --i) {
+            const windrake::Language& language = windrake::kLanguages[static_cast<std::size_t>(i)];
+            ChooseLanguage(i);
+            QCOMPARE(form_->lbCapacity->text(), windrake::qt::FromAnsi(language.capacityCaption));
+            QCOMPARE(form_->lbDiameter->text(), windrake::qt::FromAnsi(language.diameterCaption));
+            QCOMPARE(form_->btnCalculate->text(), windrake::qt::FromAnsi(language.calculateCaption));
+            QCOMPARE(form_->btnClose->text(), QStringLiteral("E&xit"));
+            QCOMPARE(form_->lbDiamCapa1->text(), windrake::qt::FromAnsi(language.columnHeading));
+            QCOMPARE(form_->lbLanguage->text(), windrake::qt::FromAnsi(language.languageCaption));
+            QCOMPARE(ErrorTextShown(), windrake::qt::FromAnsi(language.errorText));
+        }
         ChooseLanguage(kDanish);
         QCOMPARE(form_->lbCapacity->text(), QStringLiteral("Indtast linekapacitet (m):"));
         QCOMPARE(form_->lbDiamCapa2->text(), QStringLiteral("Diameter,Kapacitet"));
@@ -322,23 +343,16 @@ private slots:
 
     void captionsFitWithoutOverlap_data() {
         QTest::addColumn<int>("index");
-        QTest::newRow("English") << kEnglish;
-        QTest::newRow("Danish") << kDanish;
+        for (std::size_t i = 0; i < windrake::kLanguages.size(); ++i) {
+            QTest::newRow(std::string(windrake::kLanguages[i].tag).c_str()) << static_cast<int>(i);
+        }
     }
 
     void captionsFitWithoutOverlap() {
         QFETCH(int, index);
         form_->cbLanguage->setCurrentIndex(index);
         form_->ApplyLanguage();
-        struct Neighbour {
-            QLabel* label;
-            int limit;  // the left edge of whatever lies to the right
-        };
-        for (const Neighbour& n : {Neighbour{form_->lbCapacity, form_->edKapacitet->x()},
-                                   Neighbour{form_->lbDiameter, form_->edDiameter->x()},
-                                   Neighbour{form_->lbDiamCapa1, form_->lbDiamCapa2->x()},
-                                   Neighbour{form_->lbDiamCapa2, form_->width()},
-                                   Neighbour{form_->lbLanguage, form_->cbLanguage->x()}}) {
+        for (const auto& n : windrake::qt::testing::CaptionNeighbours(*form_)) {
             const QFontMetrics metrics = n.label->fontMetrics();
             QVERIFY2(n.label->width() >= metrics.horizontalAdvance(n.label->text()),
                      qPrintable(n.label->text()));

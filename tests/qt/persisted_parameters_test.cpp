@@ -12,9 +12,12 @@
 #include <QWindow>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "modal_boxes.h"
 #include "parameter_store.h"
+#include "languages/language_table.h"
+#include "qt/ansi_text.h"
 #include "settings/IniMgr.h"
 #include "qt/error_reports.h"
 #include "qt/main_form.h"
@@ -224,6 +227,30 @@ private slots:
 
         StartProgram();
         ExpectShown({0, "100", "0.40"});
+    }
+
+    // Each stored index opens its language of the table; one beyond the
+    // table opens English with no item chosen.
+    void storedLanguageOpensIt_data() {
+        QTest::addColumn<std::uint32_t>("stored");
+        QTest::addColumn<int>("shown");
+        const auto count = static_cast<std::uint32_t>(windrake::kLanguages.size());
+        for (std::uint32_t i = 0; i < count; ++i) {
+            QTest::newRow(std::string(windrake::kLanguages[i].tag).c_str()) << i << static_cast<int>(i);
+        }
+        QTest::newRow("beyond the table") << count << -1;
+    }
+
+    void storedLanguageOpensIt() {
+        QFETCH(std::uint32_t, stored);
+        QFETCH(int, shown);
+        Put({stored});
+        StartProgram();
+        QCOMPARE(form_->cbLanguage->count(), static_cast<int>(windrake::kLanguages.size()));
+        QCOMPARE(form_->cbLanguage->currentIndex(), shown);
+        const windrake::Language& language = windrake::LanguageAt(windrake::kLanguages, shown);
+        QCOMPARE(form_->lbCapacity->text(), windrake::qt::FromAnsi(language.capacityCaption));
+        QCOMPARE(form_->btnCalculate->text(), windrake::qt::FromAnsi(language.calculateCaption));
     }
 
     // What each stored value shows and what each typed text stores is the

@@ -11,6 +11,7 @@ import { readdirSync, readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
 import { launchBrowser, openPage, phone, serveSite, siteDir, storeItems } from './harness.mjs';
+import { languageFiles } from './language_files.js';
 
 let total = 0;
 console.log('file\tbytes\tgzip -9');
@@ -20,10 +21,13 @@ for (const file of readdirSync(siteDir).sort()) {
   total += packed;
   console.log(`${file}\t${body.length}\t${packed}`);
 }
-// The edition's budget: 80 KB compressed, taken as 80,000 bytes.
-const budget = 80000;
+// The edition's budget: 80 KB compressed for the code with English and
+// Danish, taken as 80,000 bytes, and 1 KB more for each further language's
+// texts.
+const languages = languageFiles().length;
+const budget = 80000 + 1000 * (languages - 2);
 console.log(`edition, gzip -9: ${total} bytes (${(total / 1024).toFixed(1)} KiB), ` +
-            `${total <= budget ? 'within' : 'OVER'} the budget of ${budget} bytes`);
+            `${total <= budget ? 'within' : 'OVER'} the budget of ${budget} bytes for ${languages} languages`);
 
 const server = await serveSite();
 const browser = await launchBrowser();

@@ -5,6 +5,7 @@
 const assert = require('node:assert/strict');
 const test = require('node:test');
 const createWindrake = require(process.argv[2]);
+const { languageFiles } = require('./language_files.js');
 
 // The fake page: controls as plain data, and every call that shows
 // something recorded.
@@ -58,7 +59,7 @@ test('the page is built from the design and language tables before anything show
   assert.equal(page.form.defaultButton, 'btnCalculate');
   assert.equal(page.form.cancelButton, 'btnClose');
   assert.equal(page.form.okCaption, 'OK');
-  assert.deepEqual(page.form.languages, [{ item: 'English', lang: 'en' }, { item: 'Dansk', lang: 'da' }]);
+  assert.deepEqual(page.form.languages, languageFiles().map(({ item, tag }) => ({ item, lang: tag })));
   // A number that is no control does nothing.
   module._windrake_control_event(-1);
   module._windrake_control_event(page.form.controls.length);
@@ -76,6 +77,26 @@ test('creation shows the start values, the English captions and the window menu'
   assert.deepEqual(page.descriptions, { lbMain: 'main table', lbDetail: 'detail table' });
   assert.deepEqual(page.menu, [[7], [8, 100, '&About Windrake...']]);
   assert.deepEqual(page.shown, []);
+});
+
+// The captions of each language the files hold, in the characters the page
+// shows; a number beyond them is English with nothing chosen.
+test('every language of the translators\' files, chosen, shows its own captions', async () => {
+  const { page, module } = await loaded();
+  const files = languageFiles();
+  for (const { index, texts } of [...files].reverse()) {
+    page.setLanguageIndex(index);
+    page.event(module, 'cbLanguage');
+    assert.equal(page.language, index);
+    assert.deepEqual(
+      ['lbCapacity', 'lbDiameter', 'btnCalculate', 'btnClose', 'lbDiamCapa1', 'lbLanguage', 'btnHelp'].map((name) => page.texts[name]),
+      [texts.capacityCaption, texts.diameterCaption, texts.calculateCaption, 'E&xit', texts.columnHeading,
+       texts.languageCaption, texts.helpCaption]);
+  }
+  page.setLanguageIndex(files.length);
+  page.event(module, 'cbLanguage');
+  assert.equal(page.language, -1);
+  assert.equal(page.texts.lbCapacity, files[0].texts.capacityCaption);
 });
 
 test('calculate, a row, and the language', async () => {

@@ -9,6 +9,7 @@ import { readdirSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { addLayers, openBox, openPage, phone, ready, rows, serveSite, siteDir, withSite } from './harness.mjs';
+import { languageFiles } from './language_files.js';
 
 const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
 
@@ -95,6 +96,35 @@ describe('the desktop width', () => {
       await context.close();
     });
   }
+
+  // Where a caption is too long for its language, a label runs into the
+  // control to its right, wraps, or a button cuts its caption.
+  test('at 800 × 600 every language\'s captions fit their places', async () => {
+    const { tab, context } = await freshPage({ width: 800, height: 600 });
+    for (const { item } of languageFiles()) {
+      await tab.select('#cbLanguage', item);
+      const faults = await tab.evaluate(() => {
+        const box = (id) => document.getElementById(id).getBoundingClientRect();
+        const client = document.querySelector('.client').getBoundingClientRect();
+        const found = [];
+        for (const [label, next] of [['lbCapacity', 'edKapacitet'], ['lbDiameter', 'edDiameter'],
+                                     ['lbDiamCapa1', 'lbDiamCapa2'], ['lbLanguage', 'cbLanguage']]) {
+          if (box(label).right > box(next).left) found.push(`${label} runs into ${next}`);
+        }
+        if (box('lbDiamCapa2').right > client.right) found.push('lbDiamCapa2 leaves the window');
+        for (const id of ['lbCapacity', 'lbDiameter', 'lbDiamCapa1', 'lbDiamCapa2', 'lbLanguage']) {
+          const designed = Number(getComputedStyle(document.getElementById(id)).getPropertyValue('--height'));
+          if (box(id).height > designed + 0.5) found.push(`${id} wraps`);
+        }
+        // The page has no Exit.
+        const calculate = document.getElementById('btnCalculate');
+        if (calculate.scrollWidth > calculate.clientWidth) found.push('btnCalculate cuts its caption');
+        return found;
+      });
+      assert.deepEqual(faults, [], item);
+    }
+    await context.close();
+  });
 
   for (const theme of ['light', 'dark']) {
     test(`at 1280 × 800, ${theme} theme, the window, the panel and the chart stand side by side, centred`,

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "languages/language_table.h"
 #include "settings/IniMgr.h"
 #include "win32/about_box.h"
 #include "win32/controls.h"
@@ -126,7 +127,7 @@ protected:
     }
 
     // Every control at its place and size for the DPI, with room for its
-    // text, in both languages.
+    // text, in every language.
     void ExpectLayout() {
         RECT client{};
         GetClientRect(form->Handle(), &client);
@@ -135,8 +136,8 @@ protected:
         // 8 points at any DPI.
         ExpectScaled(-11, FontHeight(form->edKapacitet), "font height");
 
-        for (int language : {0, 1}) {
-            SCOPED_TRACE(language);
+        for (int language = 0; language < static_cast<int>(windrake::kLanguages.size()); ++language) {
+            SCOPED_TRACE(windrake::kLanguages[static_cast<std::size_t>(language)].item);
             ChooseLanguage(language);
             std::vector<std::pair<std::string, Box>> placed;
             for (std::size_t i = 0; i < windrake::window::kControlCount; ++i) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "languages/language_table.h"
 #include "window/form_controls.h"
 
 namespace windrake::window::testing {
@@ -30,7 +31,7 @@ public:
     std::vector<std::string> detailRows;
     int mainSelection = -1;
     int language = -1;
-    int languageItems = 2;  // the drop-down's items
+    int languageItems = static_cast<int>(kLanguages.size());  // the drop-down's items
     // A desktop front end has only the controls placed on the form and takes
     // nothing for the others; the page has them all.
     bool pageControls = false;

@@ -220,11 +220,17 @@ TEST_F(PersistedParametersTest, StoredShownAndSaved) {
     const Stored twoFifths = Text(" 4.00000000000000E-0001");
     const Stored quarter = Text(" 2.50000000000000E-0001");
     const Shown usual{0, "100", "0.40", kEnglishCaption};
+    const std::string kThirdCaption(windrake::kLanguages.at(2).capacityCaption);
+    const auto beyond = static_cast<std::uint32_t>(windrake::kLanguages.size());
     const Case cases[] = {
         {"Danish", {{"Language", Dword(1)}, {"Capacity", Dword(250)}, {"Diameter", Text("0.30")}},
          {1, "250", "0.30", kDanishCaption}, {}, Dword(1), Dword(250),
          Text(" 3.00000000000000E-0001"), {1, "250", "0.30", kDanishCaption}},
-        {"language 2 selects nothing and stores -1", {{"Language", Dword(2)}},
+        // The third language of the table; before there were more than two,
+        // a stored 2 opened English.
+        {"language 2", {{"Language", Dword(2)}}, {2, "100", "0.40", kThirdCaption}, {}, Dword(2),
+         Dword(100), twoFifths, {2, "100", "0.40", kThirdCaption}},
+        {"language beyond the table selects nothing and stores -1", {{"Language", Dword(beyond)}},
          {-1, "100", "0.40", kEnglishCaption}, {}, Dword(0xFFFFFFFF), Dword(100), twoFifths,
          {-1, "100", "0.40", kEnglishCaption}},
         {"capacity 0", {{"Capacity", Dword(0)}}, {0, "0", "0.40", kEnglishCaption}, {},
