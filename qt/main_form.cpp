@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "qt/about_box.h"
+#include "qt/announcer.h"
 #include "qt/ansi_text.h"
 #include "qt/error_reports.h"
 #include "qt/list_box.h"
@@ -88,7 +89,8 @@ TForm1::TForm1(QWidget* parent, Languages languages)
       cbLanguage(Widget<QComboBox>(Control::cbLanguage)),
       systemMenu_(new WindowMenu(*this, [this](window::SystemCommand command) {
           RunHandler([this, command] { HandleSystemCommand(command); });
-      })) {
+      })),
+      announcer_(new Announcer(this)) {
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         QWidget* const widget = controls_[i];
         if (widget == nullptr) continue;
@@ -195,6 +197,8 @@ void TForm1::SetText(Control control, std::string_view text) {
 void TForm1::SetDescription(Control control, std::string_view text) {
     if (QWidget* const widget = Widget<QWidget>(control)) widget->setAccessibleDescription(FromAnsi(text));
 }
+
+void TForm1::Announce(std::string_view text) { announcer_->Announce(FromAnsi(text)); }
 
 void TForm1::ClearItems(Control list) { Widget<ListBox>(list)->ClearItems(); }
 
