@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "qt/about_box.h"
+#include "qt/alt_letter_guard.h"
 #include "qt/announcer.h"
 #include "qt/ansi_text.h"
 #include "qt/error_reports.h"
@@ -91,10 +92,12 @@ TForm1::TForm1(QWidget* parent, Languages languages)
           RunHandler([this, command] { HandleSystemCommand(command); });
       })),
       announcer_(new Announcer(this)) {
+    auto* const altLetters = new AltLetterGuard(this);
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         QWidget* const widget = controls_[i];
         if (widget == nullptr) continue;
         const window::ControlDesign& design = window::kMainFormControls[i];
+        widget->installEventFilter(altLetters);
         const window::Bounds& bounds = design.bounds;
         widget->setObjectName(FromAnsi(design.name));
         widget->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
@@ -123,6 +126,11 @@ TForm1::TForm1(QWidget* parent, Languages languages)
                 combo->setEditable(false);
                 for (const Language& language : OfferedLanguages()) combo->addItem(FromAnsi(language.item));
                 combo->setCurrentIndex(-1);  // adding the first item selected it
+                // Qt 6.4's drop-down gives a screen reader no value: its
+                // description carries the chosen item, read with the focus
+                // and spoken when it changes there.
+                connect(combo, &QComboBox::currentIndexChanged, combo,
+                        [combo] { combo->setAccessibleDescription(combo->currentText()); });
                 break;
             }
         }
