@@ -2,15 +2,18 @@
 
 #include "qt/accessible_interfaces.h"
 #include "qt/error_reports.h"
+#include "qt/focus_style.h"
 #include "qt/program_icon.h"
 
 namespace windrake::qt {
 
 // The program icon is the application's: every window without an icon of its
-// own, the main window included, shows it. The name is what a screen reader
+// own, the main window included, shows it. Every window draws its focus
+// with the focus style. The name is what a screen reader
 // calls the application (the settings store has its own).
 WindrakeApplication::WindrakeApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("Windrake"));
+    setStyle(new FocusStyle);
     setWindowIcon(ProgramIcon());
     InstallAccessibleInterfaces();
 }
