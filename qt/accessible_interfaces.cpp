@@ -1,7 +1,9 @@
 #include "qt/accessible_interfaces.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -9,45 +11,48 @@ namespace windrake::qt {
 
 namespace {
 
-// A top-level window whose open menus count as its last children, so that a
-// screen reader finds a menu item's way up to the application.
-class FrameAccessible : public QAccessibleWidget {
+// The application with its open menus after its windows: Qt makes a popup's
+// parent the application but leaves it out of the application's children,
+// so a screen reader could not walk the tree to the menu.
+class ApplicationAccessible : public QAccessibleApplication {
 public:
-    explicit FrameAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
-
     int childCount() const override {
-        return QAccessibleWidget::childCount() + static_cast<int>(OpenMenus().size());
+        return QAccessibleApplication::childCount() + static_cast<int>(OpenMenus().size());
     }
 
     QAccessibleInterface* child(int index) const override {
-        const int own = QAccessibleWidget::childCount();
-        if (index < own) return QAccessibleWidget::child(index);
+        const int windows = QAccessibleApplication::childCount();
+        if (index < windows) return QAccessibleApplication::child(index);
         const QList<QMenu*> menus = OpenMenus();
-        return index - own < menus.size() ? QAccessible::queryAccessibleInterface(menus[index - own])
-                                          : nullptr;
+        return index - windows < menus.size() ? QAccessible::queryAccessibleInterface(menus[index - windows])
+                                              : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override {
-        const int own = QAccessibleWidget::indexOfChild(child);
-        if (own >= 0 || child == nullptr) return own;
+        const int window = QAccessibleApplication::indexOfChild(child);
+        if (window >= 0 || child == nullptr) return window;
         const qsizetype menu = OpenMenus().indexOf(qobject_cast<QMenu*>(child->object()));
-        return menu < 0 ? -1 : QAccessibleWidget::childCount() + static_cast<int>(menu);
+        return menu < 0 ? -1 : QAccessibleApplication::childCount() + static_cast<int>(menu);
     }
 
 private:
-    QList<QMenu*> OpenMenus() const {
+    static QList<QMenu*> OpenMenus() {
         QList<QMenu*> open;
-        for (QMenu* menu : widget()->findChildren<QMenu*>(Qt::FindDirectChildrenOnly)) {
-            if (menu->isVisible()) open << menu;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* menu = qobject_cast<QMenu*>(window);
+            if (menu != nullptr && menu->isVisible()) open << menu;
         }
         return open;
     }
 };
 
 QAccessibleInterface* Interface(const QString& className, QObject* object) {
+    if (className == QLatin1String("windrake::qt::WindrakeApplication")) return new ApplicationAccessible;
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr) return nullptr;
-    if (className == QLatin1String("windrake::qt::TForm1")) return new FrameAccessible(widget);
+    // The main window as a frame, as a screen reader expects an application's
+    // window, not a filler.
+    if (className == QLatin1String("windrake::qt::TForm1")) return new QAccessibleWidget(widget, QAccessible::Window);
     if (className == QLatin1String("windrake::qt::Announcer")) {
         return new QAccessibleWidget(widget, QAccessible::Notification);
     }
