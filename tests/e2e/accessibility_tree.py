@@ -217,6 +217,9 @@ def check_about_box(app):
     expect({'Windrake', f'Version {VERSION}'} <= set(shown) and
            any(text.startswith('Comments: ') for text in shown) and all(shown),
            f'About box: {shown}')
+    # A screen reader reads the box's description with its title.
+    expect(box.description and all(text in box.description for text in shown),
+           f'About box described as {box.description!r}, its labels {shown}')
     press(wait_for(lambda: find_button(box, 'OK'), "the About box's OK"))
     wait_for(lambda: not [d for d in of_role(app, 'dialog') if d.name == 'About'], 'the About box closed')
 

@@ -504,6 +504,12 @@ private slots:
         const QImage shown = box.ProgramIcon->pixmap().toImage();
         QCOMPARE(shown.size(), QSize(32, 32));
         QCOMPARE(shown, qt::LargeProgramIcon().toImage());
+        // Read whole by a screen reader, which skips short labels.
+        QCOMPARE(box.accessibleDescription(),
+                 QStringLiteral("Windrake. Version ") + QString::fromLatin1(windrake::kVersion) +
+                     QStringLiteral(". Copyright \u00a9 2026 the Windrake developers. Written for anglers by the "
+                                    "Windrake project. ") +
+                     box.Comments->text());
     }
 
     // The application's icon, shown by the window, which has none of its own.
