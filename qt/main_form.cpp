@@ -127,10 +127,13 @@ TForm1::TForm1(QWidget* parent, Languages languages)
                 for (const Language& language : OfferedLanguages()) combo->addItem(FromAnsi(language.item));
                 combo->setCurrentIndex(-1);  // adding the first item selected it
                 // Qt 6.4's drop-down gives a screen reader no value: its
-                // description carries the chosen item, read with the focus
-                // and spoken when it changes there.
-                connect(combo, &QComboBox::currentIndexChanged, combo,
-                        [combo] { combo->setAccessibleDescription(combo->currentText()); });
+                // description carries the chosen item, read with the focus.
+                // A change is announced, as Qt's news of a changed
+                // description reaches Orca as an object, not as words.
+                connect(combo, &QComboBox::currentIndexChanged, combo, [this, combo] {
+                    combo->setAccessibleDescription(combo->currentText());
+                    if (combo->hasFocus()) announcer_->Announce(combo->currentText());
+                });
                 break;
             }
         }

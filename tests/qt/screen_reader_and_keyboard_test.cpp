@@ -143,7 +143,6 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, announced);
         ChooseLanguage(language);
-        QVERIFY(ShownNotification(form_.get()) == nullptr);
         form_->edDiameter->setFocus();
         QTest::keyClick(form_->edDiameter, Qt::Key_Return);
         QCOMPARE(form_->lbMain->count(), 30);
@@ -219,13 +218,17 @@ private slots:
     }
 
     // Qt's drop-down has no value for a screen reader: its description says
-    // the chosen language, from the start and after each choice.
-    void dropDownValueIsItsDescription() {
+    // the chosen language, from the start and after each choice, and a
+    // choice made with the focus on it is announced.
+    void dropDownValueIsSpoken() {
         QCOMPARE(form_->cbLanguage->accessibleDescription(), QStringLiteral("English"));
         ChooseLanguage(kDanish);
         QCOMPARE(form_->cbLanguage->accessibleDescription(), QStringLiteral("Dansk"));
         QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(form_->cbLanguage);
         QCOMPARE(combo->text(QAccessible::Description), QStringLiteral("Dansk"));
+        QAccessibleInterface* notification = ShownNotification(form_.get());
+        QVERIFY(notification != nullptr);
+        QCOMPARE(notification->text(QAccessible::Name), QStringLiteral("Dansk"));
     }
 
     // Tab into a list whose rows nothing selects: the first Down selects
