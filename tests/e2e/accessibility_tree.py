@@ -4,7 +4,8 @@ Every edit, list, drop-down and button has a name; each edit and the
 drop-down is labelled by the label before it; the two lists share their
 heading as the name and are told apart by their descriptions; the rows read
 "0.40, 100"; Calculate by Enter announces the rows as a notification while
-the focus stays put; and all of it in Danish after the switch. The message box
+the focus stays put; Tab into the list says its current row and the first
+Down selects it; and all of it in Danish after the switch. The message box
 and the About box are reachable as text.
 
 Run by accessibility_e2e.sh, inside a D-Bus session of its own on a private X
@@ -64,6 +65,18 @@ def wait_for(find, what, seconds=15):
 # What the notifications said as they were shown, in order: a screen reader
 # speaks a notification when it starts showing.
 shown_notifications = []
+
+
+# The objects that gained the focus, in order, as (role, name).
+focused = []
+
+
+def on_focused(event):
+    try:
+        if event.detail1:
+            focused.append((event.source.getRoleName(), event.source.name))
+    except Exception:  # gone before it was read
+        pass
 
 
 def on_showing(event):
@@ -177,6 +190,21 @@ def check_announced(window, texts, focused):
            f'the focus left the {focused.getRoleName()} {focused.name!r}')
 
 
+def check_list_entry(window):
+    """Tab into the filled main list: the current row is what gains the focus
+    last, so a screen reader says it; the first Down selects that row."""
+    del focused[:]
+    key('Tab', 'Tab', 'Tab', 'Tab')
+    deadline = time.monotonic() + 10
+    while (not focused or focused[-1][0] != 'list item') and time.monotonic() < deadline:
+        pump(0.2)
+    pump(0.5)
+    expect(focused and focused[-1] == ('list item', '0.05, 6400'), f'entering the list focused {focused[-3:]}')
+    key('Down')
+    first = of_role(window, 'list')[0].getChildAtIndex(0)
+    wait_for(lambda: first.getState().contains(pyatspi.STATE_SELECTED), 'the first row selected by Down')
+
+
 def check_message_box(app, window, texts):
     """A text that does not parse: the message box's text is readable."""
     of_role(window, 'text')[1].queryEditableText().setTextContents('x')
@@ -240,12 +268,14 @@ def main():
         expect((app.name, window.name) == ('Windrake', 'Windrake'),
                f'application {app.name!r} with window {window.name!r}')
         pyatspi.Registry.registerEventListener(on_showing, 'object:state-changed:showing')
+        pyatspi.Registry.registerEventListener(on_focused, 'object:state-changed:focused')
 
         settled(lambda: check_window(window, ENGLISH, 'English'))
         edit = of_role(window, 'text')[0]
         wait_for(lambda: edit.getState().contains(pyatspi.STATE_FOCUSED), 'the focus in the capacity')
         check_announced(window, ENGLISH, edit)
         check_rows(window)
+        check_list_entry(window)
 
         # The language as a user chooses it: the drop-down's list, one down.
         combo = of_role(window, 'combo box')[0]
