@@ -70,6 +70,12 @@ TAboutBox::TAboutBox(QWidget* owner)
     setWindowTitle(FromAnsi(window::kAboutCaption));
     setFont(WindowFont());
     setFixedSize(design::kClientWidth, design::kClientHeight);
+    // A screen reader reads a dialog's description with its title, but of
+    // its labels only those of three words or more: every text of the box,
+    // in the order drawn, so that nothing is left out.
+    QStringList texts;
+    for (const QLabel* label : {ProductName, Version, Copyright, Label1, Comments}) texts << label->text();
+    setAccessibleDescription(texts.join(QStringLiteral(". ")));
 
     Place(Panel1, "Panel1", design::Panel1);
     Place(ProgramIcon, "ProgramIcon", design::ProgramIcon);

@@ -1,9 +1,11 @@
 #include "qt/list_box.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 
 #include "qt/tab_stop_delegate.h"
 
@@ -50,6 +52,17 @@ void ListBox::paintEvent(QPaintEvent* event) {
 void ListBox::focusInEvent(QFocusEvent* event) {
     QListWidget::focusInEvent(event);
     viewport()->update();
+    // Qt tells of the current row before it tells of the list, so a screen
+    // reader entering the list names the list last and never the row: the
+    // row is told again once the list's own news is out.
+    QMetaObject::invokeMethod(this, [this] { TellCurrentRow(); }, Qt::QueuedConnection);
+}
+
+void ListBox::TellCurrentRow() {
+    if (!hasFocus() || currentRow() < 0 || !QAccessible::isActive()) return;
+    QAccessibleEvent row(this, QAccessible::Focus);
+    row.setChild(currentRow());
+    QAccessible::updateAccessibility(&row);
 }
 
 void ListBox::focusOutEvent(QFocusEvent* event) {
@@ -83,8 +96,17 @@ void ListBox::mouseMoveEvent(QMouseEvent* event) {
     if (SelectedIndex() != before) emit UserSelected();
 }
 
+// With no row selected, the first arrow key selects the row that has the
+// focus frame (the first, once the list is entered) instead of moving past it.
 void ListBox::keyPressEvent(QKeyEvent* event) {
     const int before = SelectedIndex();
+    const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+    if (before < 0 && arrow && count() > 0 &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        setCurrentRow(std::max(currentRow(), 0), QItemSelectionModel::ClearAndSelect);
+        emit UserSelected();
+        return;
+    }
     QListWidget::keyPressEvent(event);
     if (SelectedIndex() != before) emit UserSelected();
 }

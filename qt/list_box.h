@@ -37,6 +37,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // A screen reader hears of the row that has the focus frame.
+    void TellCurrentRow();
+
     TabStopDelegate* delegate_;
     int itemHeight_;
 };

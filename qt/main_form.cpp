@@ -14,6 +14,8 @@
 #include <string_view>
 
 #include "qt/about_box.h"
+#include "qt/alt_letter_guard.h"
+#include "qt/announcer.h"
 #include "qt/ansi_text.h"
 #include "qt/error_reports.h"
 #include "qt/list_box.h"
@@ -88,11 +90,14 @@ TForm1::TForm1(QWidget* parent, Languages languages)
       cbLanguage(Widget<QComboBox>(Control::cbLanguage)),
       systemMenu_(new WindowMenu(*this, [this](window::SystemCommand command) {
           RunHandler([this, command] { HandleSystemCommand(command); });
-      })) {
+      })),
+      announcer_(new Announcer(this)) {
+    auto* const altLetters = new AltLetterGuard(this);
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         QWidget* const widget = controls_[i];
         if (widget == nullptr) continue;
         const window::ControlDesign& design = window::kMainFormControls[i];
+        widget->installEventFilter(altLetters);
         const window::Bounds& bounds = design.bounds;
         widget->setObjectName(FromAnsi(design.name));
         widget->setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
@@ -121,6 +126,14 @@ TForm1::TForm1(QWidget* parent, Languages languages)
                 combo->setEditable(false);
                 for (const Language& language : OfferedLanguages()) combo->addItem(FromAnsi(language.item));
                 combo->setCurrentIndex(-1);  // adding the first item selected it
+                // Qt 6.4's drop-down gives a screen reader no value: its
+                // description carries the chosen item, read with the focus.
+                // A change is announced, as Qt's news of a changed
+                // description reaches Orca as an object, not as words.
+                connect(combo, &QComboBox::currentIndexChanged, combo, [this, combo] {
+                    combo->setAccessibleDescription(combo->currentText());
+                    if (combo->hasFocus()) announcer_->Announce(combo->currentText());
+                });
                 break;
             }
         }
@@ -195,6 +208,8 @@ void TForm1::SetText(Control control, std::string_view text) {
 void TForm1::SetDescription(Control control, std::string_view text) {
     if (QWidget* const widget = Widget<QWidget>(control)) widget->setAccessibleDescription(FromAnsi(text));
 }
+
+void TForm1::Announce(std::string_view text) { announcer_->Announce(FromAnsi(text)); }
 
 void TForm1::ClearItems(Control list) { Widget<ListBox>(list)->ClearItems(); }
 

@@ -21,6 +21,7 @@ class QPushButton;
 
 namespace windrake::qt {
 
+class Announcer;
 class ListBox;
 class WindowMenu;
 
@@ -66,6 +67,7 @@ public:
     std::string Text(window::Control control) const override;
     void SetText(window::Control control, std::string_view text) override;
     void SetDescription(window::Control control, std::string_view text) override;
+    void Announce(std::string_view text) override;
     void ClearItems(window::Control list) override;
     void AddItem(window::Control list, const CapacityRow& row) override;
     int SelectedIndex(window::Control list) const override;
@@ -92,6 +94,7 @@ private:
     void Connect(window::Control control);
 
     WindowMenu* const systemMenu_;
+    Announcer* const announcer_;
 };
 
 // The application's main window, set while it exists.

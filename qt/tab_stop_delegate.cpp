@@ -30,6 +30,11 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const QRect textRect = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget);
     const QString text = item.text;
 
+    // The selected row of a list without the focus is only outlined, so that
+    // the list with the focus is the one with a filled row.
+    const bool outlined = (item.state & QStyle::State_Selected) && widget != nullptr && !widget->hasFocus();
+    if (outlined) item.state &= ~QStyle::State_Selected;
+
     // The style draws background, selection and focus frame; the text is ours,
     // because the style would not honour the tab stops.
     item.text.clear();
@@ -49,6 +54,11 @@ void TabStopDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->setFont(item.font);
     painter->setPen(item.palette.color(group, role));
     painter->drawText(QRectF(textRect), text, layout);
+    if (outlined) {
+        painter->setPen(item.palette.color(group, QPalette::Highlight));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(item.rect.adjusted(0, 0, -1, -1));
+    }
     painter->restore();
 }
 

@@ -27,7 +27,7 @@ WindowMenu::WindowMenu(QWidget& window, Dispatch dispatch)
     // Where Windows opens its menu from the keyboard: below the title bar, at
     // the window's left edge.
     connect(key, &QShortcut::activated, this,
-            [this] { Popup(window_.mapToGlobal(QPoint(0, 0))); });
+            [this] { Popup(window_.mapToGlobal(QPoint(0, 0)), OpenedBy::Keyboard); });
 }
 
 QKeySequence WindowMenu::OpeningKey() { return QKeySequence(Qt::SHIFT | Qt::Key_F10); }
@@ -70,7 +70,7 @@ std::vector<WindowMenu::Entry> WindowMenu::Entries() const {
     return entries;
 }
 
-void WindowMenu::Popup(const QPoint& globalPosition) {
+void WindowMenu::Popup(const QPoint& globalPosition, OpenedBy openedBy) {
     if (OpenMenu() != nullptr) return;
     auto* menu = new QMenu(&window_);
     menu->setObjectName(QStringLiteral("WindowMenu"));
@@ -80,7 +80,12 @@ void WindowMenu::Popup(const QPoint& globalPosition) {
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(entry.text);
+        const qsizetype tab = entry.text.indexOf(QLatin1Char('\t'));
+        QAction* action = menu->addAction(entry.text.left(tab));
+        if (tab >= 0) {
+            action->setShortcut(QKeySequence(entry.text.mid(tab + 1)));
+            action->setShortcutVisibleInContextMenu(true);
+        }
         action->setEnabled(entry.enabled);
         const window::SystemCommand command = entry.command;
         // As the platform posts its command: handled once the menu is gone.
@@ -91,6 +96,14 @@ void WindowMenu::Popup(const QPoint& globalPosition) {
     }
     open_ = menu;
     menu->popup(globalPosition);
+    if (openedBy == OpenedBy::Keyboard) {
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator() && action->isEnabled()) {
+                menu->setActiveAction(action);
+                break;
+            }
+        }
+    }
 }
 
 void WindowMenu::CarryOut(window::SystemCommand command) {

@@ -47,9 +47,16 @@ public:
     };
     std::vector<Entry> Entries() const;
 
+    // How the menu was opened: by the keyboard its first entry that can be
+    // chosen is active, as a screen reader expects a menu to open; by the
+    // mouse none is.
+    enum class OpenedBy { Mouse, Keyboard };
+
     // Opens the menu with its top-left corner at a point of the screen and
-    // returns at once; the chosen command goes to the dispatch.
-    void Popup(const QPoint& globalPosition);
+    // returns at once; the chosen command goes to the dispatch. An entry's
+    // shortcut (after its TAB) is shown as the menu shows shortcuts, so that
+    // a screen reader reads it apart from the name.
+    void Popup(const QPoint& globalPosition, OpenedBy openedBy = OpenedBy::Mouse);
     // The menu while it is open, otherwise null.
     QMenu* OpenMenu() const;
 

@@ -11,10 +11,11 @@ BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libgl-dev fonts-li
 # tools on their fixtures (tests/package/release_test.sh) and the zips' checks;
 # at-spi2-core, dbus-daemon and python3-pyatspi: the window's tree as a screen
 # reader reads it, over AT-SPI in a D-Bus session of its own
-# (tests/e2e/accessibility_e2e.sh).
+# (tests/e2e/accessibility_e2e.sh); orca: what that screen reader says
+# (tests/e2e/speech_e2e.sh).
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev
                xvfb xauth xdotool openbox x11-apps x11-utils imagemagick desktop-file-utils
-               python3 time zip unzip at-spi2-core dbus-daemon python3-pyatspi)
+               python3 time zip unzip at-spi2-core dbus-daemon python3-pyatspi orca)
 # The Debian package and its checks: CPack's DEB generator finds the
 # dependencies with dpkg-shlibdeps (dpkg-dev) on the files that `file` calls
 # executables; lintian, appstreamcli (appstream), desktop-file-validate and

@@ -94,6 +94,7 @@ TForm1::TForm1(Languages languages)
                     bounds.width, bounds.height, nullptr, nullptr, GetModuleHandleA(nullptr),
                     static_cast<MessageReceiver*>(this));
     BuildControls();
+    announcer_.Create(handle_);
     Layout(WindowDpi(handle_));
     RunHandler(handle_, [this] { FormCreate(); });
     // The first control in tab order has the focus when the window first
@@ -280,6 +281,7 @@ LRESULT TForm1::Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
             // The controls still exist here, their parent's destruction
             // comes first.
             descriptions_.ClearAll();
+            announcer_.Clear();
             handle_ = nullptr;
             if (endsLoop_) PostQuitMessage(0);
             return 0;
@@ -333,6 +335,8 @@ void TForm1::SetText(Control control, std::string_view text) {
 void TForm1::SetDescription(Control control, std::string_view text) {
     descriptions_.Set(Slot(control), text);
 }
+
+void TForm1::Announce(std::string_view text) { announcer_.Announce(text); }
 
 void TForm1::ClearItems(Control list) {
     SendMessageA(Slot(list), LB_RESETCONTENT, 0, 0);

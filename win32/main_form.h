@@ -12,6 +12,7 @@
 #include "languages/language_table.h"
 #include "win32/accessible_descriptions.h"
 #include "win32/first_paint_probe.h"
+#include "win32/live_region.h"
 #include "win32/window_class.h"
 #include "window/form_controls.h"
 #include "window/form_design.h"
@@ -86,6 +87,7 @@ private:
     std::string Text(window::Control control) const override;
     void SetText(window::Control control, std::string_view text) override;
     void SetDescription(window::Control control, std::string_view text) override;
+    void Announce(std::string_view text) override;
     void ClearItems(window::Control list) override;
     void AddItem(window::Control list, const CapacityRow& row) override;
     int SelectedIndex(window::Control list) const override;
@@ -106,6 +108,7 @@ private:
     bool endsLoop_ = false;
     FirstPaintProbe firstPaint_;
     AccessibleDescriptions descriptions_;
+    LiveRegion announcer_;  // after descriptions_, which starts COM
 };
 
 // The application's main window, set while it exists.

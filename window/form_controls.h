@@ -33,6 +33,11 @@ public:
     // screen changes. (Names need no call: each control is named after the
     // label that the design table gives it.)
     virtual void SetDescription(Control control, std::string_view text) = 0;
+    // Tells a screen reader what just happened where the user did not look,
+    // in words it speaks at once ("30 rows"); the focus stays where it is and
+    // nothing on the screen changes. A front end with no way to tell one
+    // says nothing.
+    virtual void Announce(std::string_view text) { static_cast<void>(text); }
 
     // The lists.
     virtual void ClearItems(Control list) = 0;

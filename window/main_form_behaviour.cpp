@@ -97,6 +97,9 @@ void MainFormBehaviour::btnCalculateClick() {
     if (!rows) return;
     Fill(controls_, Control::lbMain, *rows);
     ShowTables(onLayers ? Tables::OnLayers : Tables::Plain);
+    // The user who pressed Enter in an edit stays there, and would otherwise
+    // hear nothing of the rows.
+    controls_.Announce(TablesFilledMessage(CurrentLanguage(), rows->size()));
 }
 
 // The detail rows come from the texts as they stand now, which may differ

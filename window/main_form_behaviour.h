@@ -62,8 +62,8 @@ public:
 
     // Closes the window through the platform, and so through FormCloseQuery.
     void btnCloseClick();
-    // Empties both lists, then fills lbMain from the two texts, or shows
-    // ErrorText when one does not parse.
+    // Empties both lists, then fills lbMain from the two texts and announces
+    // how many rows it has, or shows ErrorText when one does not parse.
     void btnCalculateClick();
     // Fills lbDetail for the selected main row from the texts as they stand.
     void lbMainClick();

@@ -3,8 +3,10 @@
 Every edit, list, drop-down and button has a name; each edit and the
 drop-down is labelled by the label before it; the two lists share their
 heading as the name and are told apart by their descriptions; the rows read
-"0.40, 100"; and all of it in Danish after the switch. The message box and the
-About box are reachable as text.
+"0.40, 100"; Calculate by Enter announces the rows as a notification while
+the focus stays put; Tab into the list says its current row and the first
+Down selects it; and all of it in Danish after the switch. The message box
+and the About box are reachable as text.
 
 Run by accessibility_e2e.sh, inside a D-Bus session of its own on a private X
 display: starts the accessibility bus and the program itself.
@@ -18,13 +20,14 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 PROGRAM, VERSION, LOG = sys.argv[1:4]
 
 # What each language's window says, English then Danish: the edits' labels
 # in the window's order, the lists' heading and descriptions (main, then
-# detail), the drop-down's label, the buttons and the message of an input that
-# does not parse.
+# detail), the drop-down's label, the buttons, the message of an input that
+# does not parse and what Calculate announces.
 TEXTS = {
     'edits': (['Enter line capacity (m):', 'Enter line diameter (mm):'],
               ['Indtast linekapacitet (m):', 'Indtast linediameter (mm):']),
@@ -33,6 +36,7 @@ TEXTS = {
     'language': ('Language:', 'Sprog:'),
     'buttons': (['Calculate', 'Exit'], ['Beregn', 'Exit']),
     'error': ('Error in the diameter or capacity value!', 'Fejl i diameter eller kapacitet!'),
+    'filled': ('30 rows', '30 r\u00e6kker'),
 }
 ENGLISH, DANISH = ({field: texts[column] for field, texts in TEXTS.items()} for column in (0, 1))
 
@@ -56,6 +60,41 @@ def wait_for(find, what, seconds=15):
             return found
         time.sleep(0.2)
     raise AssertionError(f'{what}: not within {seconds} s')
+
+
+# What the notifications said as they were shown, in order: a screen reader
+# speaks a notification when it starts showing.
+shown_notifications = []
+
+
+# The objects that gained the focus, in order, as (role, name).
+focused = []
+
+
+def on_focused(event):
+    try:
+        if event.detail1:
+            focused.append((event.source.getRoleName(), event.source.name))
+    except Exception:  # gone before it was read
+        pass
+
+
+def on_showing(event):
+    try:
+        if event.detail1 and event.source.getRoleName() == 'notification':
+            shown_notifications.append(event.source.name)
+    except Exception:  # gone before it was read
+        pass
+
+
+def pump(seconds):
+    """Delivers the events that arrive within seconds."""
+    deadline = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < deadline:
+        while context.iteration(False):
+            pass
+        time.sleep(0.05)
 
 
 def children(node):
@@ -137,6 +176,35 @@ def check_rows(window):
            f'rows read {names[0]!r}, {names[7]!r}, {names[29]!r}')
 
 
+def check_announced(window, texts, focused):
+    """Enter in the focused control calculates: the rows are announced once
+    filled, and the focus stays where the user typed."""
+    del shown_notifications[:]
+    key('Return')
+    deadline = time.monotonic() + 15
+    while not shown_notifications and time.monotonic() < deadline:
+        pump(0.2)
+    pump(0.5)
+    expect(shown_notifications == [texts['filled']], f'Calculate announced {shown_notifications}')
+    expect(focused.getState().contains(pyatspi.STATE_FOCUSED),
+           f'the focus left the {focused.getRoleName()} {focused.name!r}')
+
+
+def check_list_entry(window):
+    """Tab into the filled main list: the current row is what gains the focus
+    last, so a screen reader says it; the first Down selects that row."""
+    del focused[:]
+    key('Tab', 'Tab', 'Tab', 'Tab')
+    deadline = time.monotonic() + 10
+    while (not focused or focused[-1][0] != 'list item') and time.monotonic() < deadline:
+        pump(0.2)
+    pump(0.5)
+    expect(focused and focused[-1] == ('list item', '0.05, 6400'), f'entering the list focused {focused[-3:]}')
+    key('Down')
+    first = of_role(window, 'list')[0].getChildAtIndex(0)
+    wait_for(lambda: first.getState().contains(pyatspi.STATE_SELECTED), 'the first row selected by Down')
+
+
 def check_message_box(app, window, texts):
     """A text that does not parse: the message box's text is readable."""
     of_role(window, 'text')[1].queryEditableText().setTextContents('x')
@@ -177,6 +245,9 @@ def check_about_box(app):
     expect({'Windrake', f'Version {VERSION}'} <= set(shown) and
            any(text.startswith('Comments: ') for text in shown) and all(shown),
            f'About box: {shown}')
+    # A screen reader reads the box's description with its title.
+    expect(box.description and all(text in box.description for text in shown),
+           f'About box described as {box.description!r}, its labels {shown}')
     press(wait_for(lambda: find_button(box, 'OK'), "the About box's OK"))
     wait_for(lambda: not [d for d in of_role(app, 'dialog') if d.name == 'About'], 'the About box closed')
 
@@ -192,12 +263,19 @@ def main():
         app = wait_for(lambda: next((a for a in children(desktop)
                                      if a is not None and a.get_process_id() == program.pid), None),
                        "the program's accessible tree", 30)
-        window = wait_for(lambda: next(iter(of_role(app, 'filler')), None), 'the window')
+        window = wait_for(lambda: next(iter(of_role(app, 'frame')), None), 'the window')
         wait_for(lambda: of_role(window, 'combo box'), "the window's controls")
+        expect((app.name, window.name) == ('Windrake', 'Windrake'),
+               f'application {app.name!r} with window {window.name!r}')
+        pyatspi.Registry.registerEventListener(on_showing, 'object:state-changed:showing')
+        pyatspi.Registry.registerEventListener(on_focused, 'object:state-changed:focused')
 
         settled(lambda: check_window(window, ENGLISH, 'English'))
-        press(of_role(window, 'push button')[0])
+        edit = of_role(window, 'text')[0]
+        wait_for(lambda: edit.getState().contains(pyatspi.STATE_FOCUSED), 'the focus in the capacity')
+        check_announced(window, ENGLISH, edit)
         check_rows(window)
+        check_list_entry(window)
 
         # The language as a user chooses it: the drop-down's list, one down.
         combo = of_role(window, 'combo box')[0]
@@ -206,6 +284,10 @@ def main():
                  "the drop-down's list")
         key('Down', 'Return')
         settled(lambda: check_window(window, DANISH, 'Dansk'))
+        diameter = of_role(window, 'text')[1]
+        diameter.queryComponent().grabFocus()
+        wait_for(lambda: diameter.getState().contains(pyatspi.STATE_FOCUSED), 'the focus in the diameter')
+        check_announced(window, DANISH, diameter)
         check_message_box(app, window, DANISH)
         check_about_box(app)
 
@@ -222,7 +304,8 @@ def main():
     for failure in failures:
         print(f'FAIL: {failure}', file=sys.stderr)
     if not failures:
-        print('PASS: every control named in English and Danish, the lists told apart, the boxes readable')
+        print('PASS: every control named in English and Danish, the lists told apart, Calculate '
+              'announced, the boxes readable')
     return 1 if failures else 0
 
 

@@ -1,6 +1,7 @@
 // The window menu with its About command, the About box and the program
 // icon.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,10 +123,13 @@ class WindowMenuTest : public QObject {
         return form_->SystemMenu().OpenMenu();
     }
 
+    // As the menu shows them: a shortcut after a TAB.
     static QStringList Texts(const QMenu& menu) {
         QStringList texts;
         for (const QAction* action : menu.actions()) {
-            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            QString text = action->isSeparator() ? QStringLiteral("-") : action->text();
+            if (!action->shortcut().isEmpty()) text += QLatin1Char('\t') + action->shortcut().toString();
+            texts << text;
         }
         return texts;
     }
@@ -240,6 +244,7 @@ private slots:
         QCOMPARE(menu != nullptr, opens);
         if (menu != nullptr) {
             QCOMPARE(menu->pos(), widget->mapToGlobal(at));
+            QVERIFY(menu->activeAction() == nullptr);  // the mouse picks the entry
             menu->close();
         }
         // Whatever else opened (an edit's own menu) goes too.
@@ -259,7 +264,45 @@ private slots:
         QMenu* menu = OpenByKey(form_->findChild<QWidget*>(focus));
         QVERIFY(menu != nullptr);
         QCOMPARE(menu->pos(), form_->mapToGlobal(QPoint(0, 0)));
+        // The first entry that can be chosen is active (Restore is greyed).
+        QVERIFY(menu->activeAction() != nullptr);
+        QCOMPARE(menu->activeAction()->text(), QStringLiteral("&Move"));
         menu->close();
+    }
+
+    // A screen reader finds the open menu as the application's child and reads
+    // each entry's name without the shortcut, which it hears as the entry's
+    // accelerator.
+    void openMenuIsInTheAccessibleTree() {
+        QMenu* menu = OpenByKey(form_->edDiameter);
+        QVERIFY(menu != nullptr);
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(menu);
+        QAccessibleInterface* application = item->parent();
+        QVERIFY(application != nullptr);
+        QCOMPARE(application->object(), qApp);
+        QCOMPARE(application->text(QAccessible::Name), QStringLiteral("Windrake"));
+        const int index = application->indexOfChild(item);
+        QVERIFY(index >= 0);
+        QCOMPARE(application->child(index)->object(), menu);
+        QCOMPARE(application->childCount(), index + 1);
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Windrake"));
+        QCOMPARE(window->parent()->object(), qApp);
+
+        QStringList names;
+        QString closeKey;
+        for (int i = 0; i < item->childCount(); ++i) {
+            QAccessibleInterface* entry = item->child(i);
+            if (entry->role() == QAccessible::Separator) continue;
+            names << entry->text(QAccessible::Name);
+            if (names.back() == QLatin1String("Close")) closeKey = entry->text(QAccessible::Accelerator);
+        }
+        QCOMPARE(names, QStringList({"Restore", "Move", "Size", "Minimize", "Maximize", "Close",
+                                     "About Windrake..."}));
+        QCOMPARE(closeKey, QStringLiteral("Alt+F4"));
+        menu->close();
+        QCOMPARE(application->childCount(), index);
     }
 
     // Chosen by its accelerator on the open menu.
@@ -461,6 +504,12 @@ private slots:
         const QImage shown = box.ProgramIcon->pixmap().toImage();
         QCOMPARE(shown.size(), QSize(32, 32));
         QCOMPARE(shown, qt::LargeProgramIcon().toImage());
+        // Read whole by a screen reader, which skips short labels.
+        QCOMPARE(box.accessibleDescription(),
+                 QStringLiteral("Windrake. Version ") + QString::fromLatin1(windrake::kVersion) +
+                     QStringLiteral(". Copyright \u00a9 2026 the Windrake developers. Written for anglers by the "
+                                    "Windrake project. ") +
+                     box.Comments->text());
     }
 
     // The application's icon, shown by the window, which has none of its own.

@@ -493,6 +493,46 @@ TEST_F(Win32WindowTest, ScreenReaderNamesAndDescriptions) {
     EXPECT_EQ(RunningUnderWine() ? 10 : 0, wineGaps);
 }
 
+// What a screen reader hears once Enter in an edit has filled the tables:
+// a live region of the window raised with the rows in the window's language,
+// the same words again at the next Calculate, and the focus left in the edit.
+std::vector<std::pair<HWND, std::string>> liveRegionChanges;
+
+void CALLBACK NoteLiveRegion(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    if (object == OBJID_CLIENT && child == CHILDID_SELF) liveRegionChanges.emplace_back(window, WindowText(window));
+}
+
+TEST_F(Win32WindowTest, CalculateIsAnnounced) {
+    constexpr DWORD kLiveRegionChanged = 0x8019;  // EVENT_OBJECT_LIVEREGIONCHANGED
+    const HWINEVENTHOOK hook = SetWinEventHook(kLiveRegionChanged, kLiveRegionChanged, nullptr, &NoteLiveRegion,
+                                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(nullptr, hook);
+    ShowWindow(form->Handle(), SW_SHOWNORMAL);
+    SetForegroundWindow(form->Handle());
+    const std::pair<int, std::string> cases[] = {{0, "30 rows"}, {1, "30 r\xE6kker"}};
+    for (const auto& [language, heard] : cases) {
+        SCOPED_TRACE(language);
+        ChooseLanguage(language);
+        SetFocus(form->edDiameter);
+        liveRegionChanges.clear();
+        for (int calculation = 0; calculation < 2; ++calculation) {
+            EXPECT_TRUE(Key(form->edDiameter, WM_KEYDOWN, VK_RETURN));
+            MSG message;
+            while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+        }
+        ASSERT_EQ(2u, liveRegionChanges.size());
+        for (const auto& [region, text] : liveRegionChanges) {
+            EXPECT_EQ(form->Handle(), GetParent(region));
+            EXPECT_EQ(heard, text);
+            RECT bounds{};
+            GetClientRect(region, &bounds);
+            EXPECT_TRUE(IsRectEmpty(&bounds));  // nothing on the screen
+        }
+        EXPECT_EQ(form->edDiameter, GetFocus());
+    }
+    UnhookWinEvent(hook);
+}
+
 TEST_F(Win32WindowTest, MessageBoxes) {
     struct Case {
         const char* capacity;

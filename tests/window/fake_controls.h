@@ -36,6 +36,7 @@ public:
     // nothing for the others; the page has them all.
     bool pageControls = false;
     std::vector<Message> messages;
+    std::vector<std::string> announcements;
     std::vector<MenuInsertion> menu;
     int aboutBoxes = 0;
     int closes = 0;
@@ -54,6 +55,10 @@ public:
     }
     void SetDescription(Control control, std::string_view text) override {
         descriptions[control] = std::string(text);
+    }
+    void Announce(std::string_view text) override {
+        announcements.emplace_back(text);
+        log.push_back("announce");
     }
     void ClearItems(Control list) override {
         Rows(list).clear();

@@ -197,6 +197,41 @@ TEST_F(MainFormBehaviourTest, RowClickWithTextsThatDoNotParse) {
     EXPECT_EQ(7, controls.mainSelection);
 }
 
+// A screen reader hears the rows once they are all in, in the window's
+// language; a Calculate that shows a message or ends in a fault, and a row
+// selection, announce nothing.
+TEST_F(MainFormBehaviourTest, CalculateAnnouncesTheRowsOnceFilled) {
+    struct Case {
+        int language;
+        const char* capacity;
+        Rows announced;
+    };
+    const Case cases[] = {
+        {0, "100", {"30 rows"}},
+        {1, "100", {"30 r\xE6kker"}},
+        {0, "x", {}},
+        {0, "1e18", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.capacity) + " in language " + std::to_string(c.language));
+        controls.announcements.clear();
+        controls.SetLanguageIndex(c.language);
+        form.ApplyLanguage();
+        Inputs(c.capacity, "0.40");
+        try {
+            form.btnCalculateClick();
+        } catch (const windrake::EInvalidOp&) {
+            // the front end's report; nothing may have been announced
+        }
+        EXPECT_EQ(c.announced, controls.announcements);
+    }
+    Calculate("100", "0.40");
+    ASSERT_EQ("announce", controls.log.back());
+    controls.announcements.clear();
+    SelectRow(7);
+    EXPECT_TRUE(controls.announcements.empty());
+}
+
 TEST_F(MainFormBehaviourTest, ClickWithNoRowSelectedOnlyEmptiesTheDetail) {
     form.ApplyLanguage();
     Calculate("100", "0.40");
