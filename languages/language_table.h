@@ -57,6 +57,9 @@ struct Language {
     std::string_view layersChangedNote;
     std::string_view badLayerLength;
     std::string_view badLayerDiameter;
+    // Before a layer's message, naming the layer by its number from the
+    // arbor: "{}" is that number.
+    std::string_view layerNumber;
     std::string_view overfullSpool;
     // A layer more than the most a spool takes, added or stored: "{}" is
     // that number.
@@ -103,6 +106,7 @@ inline constexpr std::array<Language, 2> kLanguages{{
         .layersChangedNote = "The layers changed: calculate again for the tables.",
         .badLayerLength = "The layer length '{}' is not a number of metres, 0 or more",
         .badLayerDiameter = "The layer diameter '{}' is not a number of millimetres above 0",
+        .layerNumber = "Layer {}: ",
         .overfullSpool = "The layers need {} m of the rated line, more than the spool holds",
         .tooManyLayers = "Windrake keeps at most {} layers on a spool.",
         .tablesFilled = "{} rows",
@@ -141,6 +145,7 @@ inline constexpr std::array<Language, 2> kLanguages{{
         .layersChangedNote = "Lagene er \xE6" "ndret: beregn igen for at se tabellerne.",
         .badLayerLength = "Lagets l\xE6" "ngde '{}' er ikke et antal meter, 0 eller mere",
         .badLayerDiameter = "Lagets diameter '{}' er ikke et antal millimeter over 0",
+        .layerNumber = "Lag {}: ",
         .overfullSpool = "Lagene kr\xE6" "ver {} m af den angivne line, mere end spolen rummer",
         .tooManyLayers = "Windrake gemmer h\xF8" "jst {} lag p\xE5" " en spole.",
         .tablesFilled = "{} r\xE6" "kker",

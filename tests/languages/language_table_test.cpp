@@ -36,12 +36,13 @@ TEST(LanguageTable, EveryLanguageHasEveryText) {
               language.layersCaption, language.layerLengthCaption, language.layerDiameterCaption,
               language.addLayerCaption, language.removeLayerCaption, language.layersNote,
               language.layersChangedNote, language.badLayerLength, language.badLayerDiameter,
-              language.overfullSpool, language.tooManyLayers, language.tablesFilled}) {
+              language.layerNumber, language.overfullSpool, language.tooManyLayers,
+              language.tablesFilled}) {
             EXPECT_FALSE(text.empty());
         }
         for (const std::string_view message :
-             {language.badLayerLength, language.badLayerDiameter, language.overfullSpool,
-              language.tooManyLayers, language.tablesFilled}) {
+             {language.badLayerLength, language.badLayerDiameter, language.layerNumber,
+              language.overfullSpool, language.tooManyLayers, language.tablesFilled}) {
             EXPECT_NE(std::string_view::npos, message.find("{}")) << message;
         }
     }

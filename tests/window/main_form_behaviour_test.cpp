@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -148,6 +149,27 @@ TEST_F(MainFormBehaviourTest, CalculateEmptiesBothListsFirst) {
     EXPECT_EQ("clear lbDetail", controls.log[1]);
     EXPECT_TRUE(controls.detailRows.empty());
     EXPECT_EQ(-1, controls.mainSelection);
+}
+
+// What the page's screen reader is told of a Calculate: the main table's
+// rows in the language, emptied first (the same text again is news again)
+// and left empty by a calculation that fills nothing.
+TEST_F(MainFormBehaviourTest, CalculateTellsHowManyRowsItFilled) {
+    controls.pageControls = true;
+    const auto told = [this] { return controls.Text(Control::tablesFilled); };
+    form.ApplyLanguage();
+    Calculate("100", "0.40");
+    EXPECT_EQ("30 rows", told());
+    controls.log.clear();
+    Calculate("100", "0.40");
+    EXPECT_EQ(2, std::count(controls.log.begin(), controls.log.end(), "set tablesFilled"));
+    EXPECT_EQ("30 rows", told());
+    controls.SetLanguageIndex(1);
+    form.ApplyLanguage();
+    Calculate("100", "0.40");
+    EXPECT_EQ("30 r\xE6kker", told());
+    Calculate("100", "0,40");
+    EXPECT_EQ("", told());
 }
 
 // One message box in the current language, captioned "Windrake"; the lists
