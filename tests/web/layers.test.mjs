@@ -140,16 +140,16 @@ test('a spool takes at most 20 layers: the next is refused with a message in the
 test('a bad layer or an over-full spool shows one message in the chosen language and no table', async () => {
   const { tab, context } = await freshPage();
   const cases = [
-    { layer: ['', '0.40'], english: "The layer length '' is not a number of metres, 0 or more",
-      danish: "Lagets længde '' er ikke et antal meter, 0 eller mere" },
-    { layer: ['abc', '0.40'], english: "The layer length 'abc' is not a number of metres, 0 or more",
-      danish: "Lagets længde 'abc' er ikke et antal meter, 0 eller mere" },
-    { layer: ['-5', '0.40'], english: "The layer length '-5' is not a number of metres, 0 or more",
-      danish: "Lagets længde '-5' er ikke et antal meter, 0 eller mere" },
-    { layer: ['50', '0,40'], english: "The layer diameter '0,40' is not a number of millimetres above 0",
-      danish: "Lagets diameter '0,40' er ikke et antal millimeter over 0" },
-    { layer: ['50', '0'], english: "The layer diameter '0' is not a number of millimetres above 0",
-      danish: "Lagets diameter '0' er ikke et antal millimeter over 0" },
+    { layer: ['', '0.40'], english: "Layer 1: The layer length '' is not a number of metres, 0 or more",
+      danish: "Lag 1: Lagets længde '' er ikke et antal meter, 0 eller mere" },
+    { layer: ['abc', '0.40'], english: "Layer 1: The layer length 'abc' is not a number of metres, 0 or more",
+      danish: "Lag 1: Lagets længde 'abc' er ikke et antal meter, 0 eller mere" },
+    { layer: ['-5', '0.40'], english: "Layer 1: The layer length '-5' is not a number of metres, 0 or more",
+      danish: "Lag 1: Lagets længde '-5' er ikke et antal meter, 0 eller mere" },
+    { layer: ['50', '0,40'], english: "Layer 1: The layer diameter '0,40' is not a number of millimetres above 0",
+      danish: "Lag 1: Lagets diameter '0,40' er ikke et antal millimeter over 0" },
+    { layer: ['50', '0'], english: "Layer 1: The layer diameter '0' is not a number of millimetres above 0",
+      danish: "Lag 1: Lagets diameter '0' er ikke et antal millimeter over 0" },
     { layer: ['150', '0.40'], english: 'The layers need 150 m of the rated line, more than the spool holds',
       danish: 'Lagene kræver 150 m af den angivne line, mere end spolen rummer' },
   ];
