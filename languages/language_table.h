@@ -96,7 +96,14 @@ inline constexpr std::array<Language, 2> kLanguages{{
             "Type \".\" as the decimal point, in both languages: 0.40, not 0,40.\n\n"
             "Zero and negative values are taken as typed.\n\n"
             "A capacity with decimals, such as 100.5, is used for the tables but not kept for your "
-            "next visit: only whole metres are kept.",
+            "next visit: only whole metres are kept.\n\n"
+            "A diameter with three decimals, such as 0.128 (braid is often sold so), is used as "
+            "typed, but your next visit shows and uses it with two: 0.13.\n\n"
+            "How much backing goes under a length of braid? Enter the braid under \"Spool already "
+            "holds\" as a layer (its metres and diameter), calculate, and read the row of the "
+            "backing's diameter: that much backing fills the rest of the spool.\n\n"
+            "A capacity in yards gives yards: every figure is in the unit you typed the capacity "
+            "in.",
         .layersCaption = "Spool already holds",
         .layerLengthCaption = "Length (m)",
         .layerDiameterCaption = "Diameter (mm)",
@@ -135,7 +142,14 @@ inline constexpr std::array<Language, 2> kLanguages{{
             "Skriv \".\" som decimaltegn, ogs\xE5" " p\xE5" " dansk: 0.40, ikke 0,40.\n\n"
             "Nul og negative v\xE6" "rdier bruges, som de er skrevet.\n\n"
             "En kapacitet med decimaler, fx 100.5, bruges i tabellerne, men gemmes ikke til dit "
-            "n\xE6" "ste bes\xF8" "g: kun hele meter gemmes.",
+            "n\xE6" "ste bes\xF8" "g: kun hele meter gemmes.\n\n"
+            "En diameter med tre decimaler, fx 0.128 (fletline s\xE6" "lges tit s\xE5" "dan), "
+            "bruges, som den er skrevet, men ved dit n\xE6" "ste bes\xF8" "g vises og bruges den "
+            "med to: 0.13.\n\n"
+            "Hvor meget bagline skal der under en l\xE6" "ngde fletline? Skriv fletlinen under "
+            "\"Spolen har allerede\" som et lag (dens meter og diameter), beregn, og l\xE6" "s "
+            "r\xE6" "kken med baglinens diameter: s\xE5" " meget bagline fylder resten af spolen.\n\n"
+            "En kapacitet i yards giver yards: alle tal er i den enhed, du skrev kapaciteten i.",
         .layersCaption = "Spolen har allerede",
         .layerLengthCaption = "L\xE6" "ngde (m)",
         .layerDiameterCaption = "Diameter (mm)",

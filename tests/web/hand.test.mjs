@@ -181,7 +181,9 @@ describe('what a thumb expects', () => {
         assert.equal(await tab.evaluate(() => document.activeElement.matches('input')), false, language);
         await told(words);
       }
-      assert.equal(await tab.$eval('#tablesFilled', (e) => e.getAttribute('role')), 'status');
+      // Told, not shown.
+      assert.deepEqual(await tab.$eval('#tablesFilled', (e) => [e.getAttribute('role'),
+        e.getBoundingClientRect().width <= 1 && e.getBoundingClientRect().height <= 1]), ['status', true]);
       await context.close();
     });
 

@@ -103,12 +103,14 @@ test('tables built on layers are cleared, with a line that says so, once the lay
   // The reverse: a layer added and typed without Enter clears the plain tables.
   await tab.click('#btnAddLayer');
   await emptied('a row added');
+  // A row left empty is no layer: the plain tables, and no message.
   await tab.focus('#edDiameter');
   await tab.keyboard.press('Enter');
-  assert.equal((await openBox(tab))?.text, "The layer diameter '' is not a number of millimetres above 0");
-  await tab.keyboard.press('Enter');
+  assert.equal(await openBox(tab), null);
+  assert.equal((await rows(tab, 'lbMain'))[7], '0.40\t100');
+  assert.equal(await noteShown(tab), null);
   await tab.type('#layerRows li:last-child .layer-length', '50');
-  assert.equal(await noteShown(tab), null, 'no tables, so nothing to say');
+  await emptied('a row left empty typed into');
   await tab.type('#layerRows li:last-child .layer-diameter', '0.40');
   await tab.keyboard.press('Enter');
   assert.equal((await rows(tab, 'lbMain'))[7], '0.40\t50');
