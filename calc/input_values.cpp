@@ -26,14 +26,15 @@ std::optional<SpoolInputs> ParseSpoolInputs(std::string_view capacityText,
 }
 
 SpoolLayer ParseSpoolLayer(std::string_view lengthText, std::string_view diameterText) {
-    // Written so that a NaN would fail too.
-    const std::optional<double> diameter = ParseInput(diameterText);
-    if (!diameter || !(*diameter > 0) || std::isinf(*diameter)) {
-        throw EBadLayer(LayerField::Diameter, diameterText);
-    }
+    // In the order the texts are entered and read, length first. Written so
+    // that a NaN would fail too.
     const std::optional<double> length = ParseInput(lengthText);
     if (!length || !(*length >= 0) || std::isinf(*length)) {
         throw EBadLayer(LayerField::Length, lengthText);
+    }
+    const std::optional<double> diameter = ParseInput(diameterText);
+    if (!diameter || !(*diameter > 0) || std::isinf(*diameter)) {
+        throw EBadLayer(LayerField::Diameter, diameterText);
     }
     return SpoolLayer{*length, *diameter};
 }

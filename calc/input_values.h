@@ -21,7 +21,7 @@ struct SpoolInputs {
 std::optional<SpoolInputs> ParseSpoolInputs(std::string_view capacityText,
                                             std::string_view diameterText);
 
-// Throws EBadLayer for the first of the two texts, diameter first, that does
+// Throws EBadLayer for the first of the two texts, length first, that does
 // not parse or gives no possible layer; EOverflow as above.
 SpoolLayer ParseSpoolLayer(std::string_view lengthText, std::string_view diameterText);
 

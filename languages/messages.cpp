@@ -22,6 +22,12 @@ std::string BadLayerMessage(const Language& language, const EBadLayer& refusal) 
                   refusal.Text());
 }
 
+std::string BadLayerMessage(const Language& language, const EBadLayer& refusal,
+                            std::size_t layerNumber) {
+    return FillIn(language.layerNumber, std::to_string(layerNumber)) +
+           BadLayerMessage(language, refusal);
+}
+
 std::string OverfullSpoolMessage(const Language& language, const EOverfullSpool& refusal) {
     return FillIn(language.overfullSpool, refusal.NeededMetres());
 }

@@ -14,6 +14,10 @@ namespace windrake {
 // "The layer length '-5' is not a number of metres, 0 or more", the text
 // quoted as typed.
 std::string BadLayerMessage(const Language& language, const EBadLayer& refusal);
+// "Layer 2: The layer length '-5' is …": the same, of the layer with that
+// number from the arbor (1 the first).
+std::string BadLayerMessage(const Language& language, const EBadLayer& refusal,
+                            std::size_t layerNumber);
 // "The layers need 101 m of the rated line, more than the spool holds".
 std::string OverfullSpoolMessage(const Language& language, const EOverfullSpool& refusal);
 // "Windrake keeps at most 20 layers on a spool."

@@ -18,8 +18,10 @@ bool UseNamedValues = false;
 
 namespace {
 
-// The kept settings' texts, in the kept list's order.
-using KeptTexts = std::vector<std::string>;
+// The kept settings' texts, in the kept list's order; none for a setting
+// marked as edited, whose next WriteChangedSettings writes it whatever its
+// text.
+using KeptTexts = std::vector<std::optional<std::string>>;
 
 // One descriptor at a time: the owning links alone would free a long list by
 // recursion, one stack frame per descriptor.
@@ -246,12 +248,20 @@ void SaveAllSettings() {
 }
 
 void WriteChangedSettings() {
-    std::string* kept = state.keptTexts ? state.keptTexts->data() : nullptr;
+    std::optional<std::string>* kept = state.keptTexts ? state.keptTexts->data() : nullptr;
     for (const SettingDescriptor* descriptor = state.keptHead.get(); descriptor != nullptr;
          descriptor = descriptor->Next.get(), ++kept) {
         std::optional<std::string> text = TextToWrite(*descriptor);
         if (!text || *text == *kept) continue;
         if (WriteKeptSetting(*descriptor)) *kept = std::move(*text);
+    }
+}
+
+void MarkEdited(const void* variable) {
+    std::optional<std::string>* kept = state.keptTexts ? state.keptTexts->data() : nullptr;
+    for (const SettingDescriptor* descriptor = state.keptHead.get(); descriptor != nullptr;
+         descriptor = descriptor->Next.get(), ++kept) {
+        if (descriptor->Variable == variable) kept->reset();
     }
 }
 

@@ -101,6 +101,12 @@ void SaveAllSettings();
 // setting this one did not change. As in SaveAllSettings, a setting that
 // cannot be written costs only itself; it is tried again at the next call.
 void WriteChangedSettings();
+// The kept setting of that variable counts as changed at the next
+// WriteChangedSettings, even if its text is then the one it was read with:
+// the user edited it in this copy (typed 200, then 100 again), so what
+// another copy stored meanwhile must not stay. Nothing for a variable that
+// is not kept.
+void MarkEdited(const void* variable);
 
 // The unit's lifetime: Start empties the kept list before any declaration;
 // Shutdown runs SaveAllSettings after the windows are gone.

@@ -151,7 +151,13 @@ public:
     void SetDescription(window::Control control, std::string_view text) override {
         page_set_description(Name(control), Js(text).c_str());
     }
-    void ClearItems(window::Control list) override { page_clear_items(Name(list)); }
+    // The page's live region (tablesFilled) is told; it speaks of the rows
+    // shown, so it falls silent when the main list is emptied.
+    void Announce(std::string_view text) override { SetText(window::Control::tablesFilled, text); }
+    void ClearItems(window::Control list) override {
+        page_clear_items(Name(list));
+        if (list == window::Control::lbMain) Announce("");
+    }
     void AddItem(window::Control list, const CapacityRow& row) override {
         page_add_item(Name(list), Js(RowText(row)).c_str(), Js(row.label).c_str(),
                       FormatInteger(row.capacity).c_str(), static_cast<double>(row.capacity));

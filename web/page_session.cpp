@@ -6,6 +6,7 @@
 #include "calc/extended.h"
 #include "settings/IniMgr.h"
 #include "window/form_design.h"
+#include "window/persisted_parameters.h"
 
 namespace windrake::web {
 
@@ -37,7 +38,25 @@ void PageSession::FormCreate() {
     Run([this] { behaviour_.FormCreate(); });
 }
 
+namespace {
+
+// The kept parameter that the user edits through a control, if any.
+const void* EditedParameter(window::Control control) {
+    switch (control) {
+        case window::Control::edKapacitet: return &window::ParamCapacity;
+        case window::Control::edDiameter: return &window::ParamDiameter;
+        case window::Control::cbLanguage: return &window::ParamLanguage;
+        case window::Control::btnAddLayer:
+        case window::Control::btnRemoveLayer:
+        case window::Control::edLayer: return &window::ParamLayers;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
 void PageSession::ControlEvent(window::Control control) {
+    if (const void* parameter = EditedParameter(control)) IniMgr::MarkEdited(parameter);
     Run([this, control] { behaviour_.ControlEvent(control); });
 }
 

@@ -11,7 +11,9 @@
 // other tabs share its storage, so a close writes only the settings this
 // page changed since it read or last wrote them: each tab keeps what another
 // stored meanwhile for what it did not change itself, where the desktop's
-// last program to end writes all of its values.
+// last program to end writes all of its values. A setting counts as changed
+// once the user edited it here (an edit's text typed, a language chosen, a
+// layer added, removed or typed), whatever its value ends as.
 //
 // An error that leaves a handler is reported through `report` (text with the
 // report's "." rule, caption "Windrake") and the page goes on.
@@ -38,7 +40,9 @@ public:
     Languages OfferedLanguages() const { return behaviour_.OfferedLanguages(); }
 
     void FormCreate();
-    // The user's event of a control (MainFormBehaviour::ControlEvent).
+    // The user's event of a control (MainFormBehaviour::ControlEvent); the
+    // edits' own events (a text typed) have no handler but count as an edit
+    // of their parameter.
     void ControlEvent(window::Control control);
     // The window menu of the page: the About command opens the About box; a
     // page has no other system commands to pass anything on to.

@@ -43,6 +43,15 @@ void Fill(FormControls& controls, Control list, const std::vector<CapacityRow>& 
     for (const CapacityRow& row : rows) controls.AddItem(list, row);
 }
 
+// A row whose two texts are both empty, as "Add layer" makes it: not yet a
+// layer, so neither an error nor kept.
+bool IsNoLayer(const LayerTexts& texts) { return texts.length.empty() && texts.diameter.empty(); }
+
+std::vector<LayerTexts> KeptLayers(std::vector<LayerTexts> layers) {
+    std::erase_if(layers, IsNoLayer);
+    return layers;
+}
+
 }  // namespace
 
 void MainFormBehaviour::ControlEvent(Control control) {
@@ -56,17 +65,20 @@ const Language& MainFormBehaviour::CurrentLanguage() const {
 }
 
 // Each layer is parsed as the user reaches it; the first that fails is the
-// one the message names.
+// one the message names, by its number among the rows the user sees.
 std::optional<std::vector<CapacityRow>> MainFormBehaviour::RowsOnLayers(const SpoolInputs& inputs,
                                                                         int detailOf,
                                                                         bool& onLayers) {
     std::vector<SpoolLayer> layers;
     if (layers_ != nullptr) {
-        for (const LayerTexts& texts : layers_->Layers()) {
+        const std::vector<LayerTexts> rows = layers_->Layers();
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (IsNoLayer(rows[i])) continue;
             try {
-                layers.push_back(ParseSpoolLayer(texts.length, texts.diameter));
+                layers.push_back(ParseSpoolLayer(rows[i].length, rows[i].diameter));
             } catch (const EBadLayer& refusal) {
-                controls_.ShowMessage(BadLayerMessage(CurrentLanguage(), refusal), kMessageCaption);
+                controls_.ShowMessage(BadLayerMessage(CurrentLanguage(), refusal, i + 1),
+                                      kMessageCaption);
                 return std::nullopt;
             }
         }
@@ -178,8 +190,8 @@ void MainFormBehaviour::FormCloseQuery(bool& canClose, CloseKind kind) {
     const IntegerParse capacity = ParseInteger(controls_.Text(Control::edKapacitet));
     if (capacity.errorPos == 0) ParamCapacity = capacity.value;
     // Layers are kept as typed, parsed or not, like a list the user is
-    // still writing.
-    if (layers_ != nullptr) ParamLayers = LayersValue(layers_->Layers());
+    // still writing; a row left empty is none.
+    if (layers_ != nullptr) ParamLayers = LayersValue(KeptLayers(layers_->Layers()));
     canClose = true;
 }
 

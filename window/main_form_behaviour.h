@@ -45,9 +45,10 @@ public:
 
     // A front end that lets the user enter line already on the spool gives
     // its layers here, before FormCreate: then the tables show what still
-    // fits on top of them, a layer that does not parse or layers that take
-    // more than the spool holds show their message and leave the lists
-    // empty, tables whose layers change are cleared with a line that says
+    // fits on top of them, a layer that does not parse (named by its row's
+    // number) or layers that take more than the spool holds show their
+    // message and leave the lists empty, a row with both texts empty is no
+    // layer (neither an error nor kept), tables whose layers change are cleared with a line that says
     // so, at most kMaxLayers layers are taken, and the layers are kept with
     // the parameters. Without a source nothing of this happens.
     void SetLayerSource(LayerSource* layers) { layers_ = layers; }

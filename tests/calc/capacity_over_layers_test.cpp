@@ -463,10 +463,12 @@ INSTANTIATE_TEST_SUITE_P(
         LayerTextCase{"50", "1e-400", LayerOutcome::BadDiameter},  // 0 once a double
         LayerTextCase{"50", "-0.40", LayerOutcome::BadDiameter},
         LayerTextCase{"50", "1e6000", LayerOutcome::BadDiameter},
-        // the diameter is read first: its fault wins, and the length is not read
-        LayerTextCase{"x", "0,40", LayerOutcome::BadDiameter},
-        LayerTextCase{"1e400", "0,40", LayerOutcome::BadDiameter},
-        LayerTextCase{"x", "1e400", LayerOutcome::Overflow},
+        // the length is read first, as it is entered: its fault wins, and the
+        // diameter is not read
+        LayerTextCase{"x", "0,40", LayerOutcome::BadLength},
+        LayerTextCase{"x", "1e400", LayerOutcome::BadLength},
+        LayerTextCase{"1e400", "0,40", LayerOutcome::Overflow},
+        LayerTextCase{"50", "1e400", LayerOutcome::Overflow},
         LayerTextCase{"1e400", "0.40", LayerOutcome::Overflow}));
 
 }  // namespace

@@ -161,9 +161,10 @@ INSTANTIATE_TEST_SUITE_P(
                 BadLayer(1, "'50' is not LENGTH:DIAMETER")},
         CliCase{"EmptyArgument", {"100", "0.40", "--layer", ""}, 4, "",
                 BadLayer(1, "'' is not LENGTH:DIAMETER")},
-        // the first bad layer is the one reported, even before an over-full spool
+        // the first bad layer is the one reported, even before an over-full spool,
+        // and of its two texts the length, entered first
         CliCase{"FirstBadLayerWins", {"100", "0.40", "--layer", "500:0.40", "--layer", "x:y"}, 4, "",
-                BadLayer(2, "The layer diameter 'y' is not a number of millimetres above 0")},
+                BadLayer(2, "The layer length 'x' is not a number of metres, 0 or more")},
         // the inputs are read before the layers, and faults keep their status
         CliCase{"InputsBeforeLayers", {"100", "0,40", "--layer", "x:y"}, 2, "", kParseError},
         CliCase{"LayerOverflow", {"100", "0.40", "--layer", "1e400:0.40"}, 3, "",

@@ -63,24 +63,38 @@ constexpr KeptText kKeptTexts[] = {
      "Help",
      "Hj\xE6lp"},
     {"helpText",
-     "The tables show the whole metres that fit on the spool, never more: every figure is cut "
-     "down to a whole metre, never rounded up.\n\n"
-     "Where the exact answer is a whole number, the fixed arithmetic can land a hair below it "
-     "and show one metre less: 250 m at 0.30 mm gives 8999 at 0.05 mm, and 100 m at 1.00 mm "
-     "gives 9999 at 0.10 mm.\n\n"
-     "Type \".\" as the decimal point, in both languages: 0.40, not 0,40.\n\n"
+     "The tables show the whole metres that fit on the spool, never more: every figure is "
+     "cut down to a whole metre, never rounded up.\n\n"
+     "Where the exact answer is a whole number, the fixed arithmetic can land a hair below "
+     "it and show one metre less: 250 m at 0.30 mm gives 8999 at 0.05 mm, and 100 m at 1.00 "
+     "mm gives 9999 at 0.10 mm.\n\n"
+     "Type \".\" as the decimal point, in every language: 0.40, not 0,40.\n\n"
      "Zero and negative values are taken as typed.\n\n"
      "A capacity with decimals, such as 100.5, is used for the tables but not kept for your "
-     "next visit: only whole metres are kept.",
-     "Tabellerne viser de hele meter, der er plads til p\xE5 spolen, aldrig flere: hvert tal "
-     "sk\xE6res ned til hele meter og rundes aldrig op.\n\n"
-     "Hvor det n\xF8jagtige svar er et helt tal, kan den faste regning lande en anelse under "
-     "det og vise \xE9n meter mindre: 250 m ved 0.30 mm giver 8999 ved 0.05 mm, og 100 m ved "
-     "1.00 mm giver 9999 ved 0.10 mm.\n\n"
+     "next visit: only whole metres are kept.\n\n"
+     "A diameter with three decimals, such as 0.128 (braid is often sold so), is used as "
+     "typed, but your next visit shows and uses it with two: 0.13.\n\n"
+     "How much backing goes under a length of braid? Enter the braid under \"Spool already "
+     "holds\" as a layer (its metres and diameter), calculate, and read the row of the "
+     "backing's diameter: that much backing fills the rest of the spool.\n\n"
+     "A capacity in yards gives yards: every figure is in the unit you typed the capacity "
+     "in.",
+     "Tabellerne viser de hele meter, der er plads til p\xE5 spolen, aldrig flere: hvert "
+     "tal sk\xE6res ned til hele meter og rundes aldrig op.\n\n"
+     "Hvor det n\xF8jagtige svar er et helt tal, kan den faste regning lande en anelse "
+     "under det og vise \xE9n meter mindre: 250 m ved 0.30 mm giver 8999 ved 0.05 mm, og "
+     "100 m ved 1.00 mm giver 9999 ved 0.10 mm.\n\n"
      "Skriv \".\" som decimaltegn, ogs\xE5 p\xE5 dansk: 0.40, ikke 0,40.\n\n"
      "Nul og negative v\xE6rdier bruges, som de er skrevet.\n\n"
      "En kapacitet med decimaler, fx 100.5, bruges i tabellerne, men gemmes ikke til dit "
-     "n\xE6ste bes\xF8g: kun hele meter gemmes."},
+     "n\xE6ste bes\xF8g: kun hele meter gemmes.\n\n"
+     "En diameter med tre decimaler, fx 0.128 (fletline s\xE6lges tit s\xE5" "dan), bruges, "
+     "som den er skrevet, men ved dit n\xE6ste bes\xF8g vises og bruges den med to: "
+     "0.13.\n\n"
+     "Hvor meget bagline skal der under en l\xE6ngde fletline? Skriv fletlinen under "
+     "\"Spolen har allerede\" som et lag (dens meter og diameter), beregn, og l\xE6s "
+     "r\xE6kken med baglinens diameter: s\xE5 meget bagline fylder resten af spolen.\n\n"
+     "En kapacitet i yards giver yards: alle tal er i den enhed, du skrev kapaciteten i."},
     {"layersCaption",
      "Spool already holds",
      "Spolen har allerede"},
@@ -108,6 +122,9 @@ constexpr KeptText kKeptTexts[] = {
     {"badLayerDiameter",
      "The layer diameter '{}' is not a number of millimetres above 0",
      "Lagets diameter '{}' er ikke et antal millimeter over 0"},
+    {"layerNumber",
+     "Layer {}: ",
+     "Lag {}: "},
     {"overfullSpool",
      "The layers need {} m of the rated line, more than the spool holds",
      "Lagene kr\xE6ver {} m af den angivne line, mere end spolen rummer"},
@@ -117,7 +134,6 @@ constexpr KeptText kKeptTexts[] = {
     {"tablesFilled",
      "{} rows",
      "{} r\xE6kker"},
-
 };
 
 TEST(LanguageTexts, EnglishAndDanishAreTheBytesTheyWere) {

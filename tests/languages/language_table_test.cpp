@@ -36,8 +36,8 @@ TEST(LanguageTable, EveryLanguageHasEveryText) {
             EXPECT_FALSE((language.*field.text).empty()) << field.name;
         }
         for (const std::string_view message :
-             {language.badLayerLength, language.badLayerDiameter, language.overfullSpool,
-              language.tooManyLayers, language.tablesFilled}) {
+             {language.badLayerLength, language.badLayerDiameter, language.layerNumber,
+              language.overfullSpool, language.tooManyLayers, language.tablesFilled}) {
             EXPECT_NE(std::string_view::npos, message.find("{}")) << message;
         }
     }

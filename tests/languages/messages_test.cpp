@@ -47,6 +47,14 @@ TEST(LayerMessages, QuoteTheTextAsTyped) {
     }
 }
 
+TEST(LayerMessages, NameTheLayerByItsNumber) {
+    const EBadLayer refusal(LayerField::Length, "x");
+    EXPECT_EQ("Layer 12: The layer length 'x' is not a number of metres, 0 or more",
+              BadLayerMessage(kEnglish, refusal, 12));
+    EXPECT_EQ("Lag 2: Lagets l\xE6ngde 'x' er ikke et antal meter, 0 eller mere",
+              BadLayerMessage(kDanish, refusal, 2));
+}
+
 TEST(LayerMessages, OverfullSpoolNamesTheMetresNeeded) {
     const EOverfullSpool refusal(Extended(100.25));
     EXPECT_EQ("The layers need 101 m of the rated line, more than the spool holds",

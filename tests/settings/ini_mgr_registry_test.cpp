@@ -161,6 +161,27 @@ TEST_F(IniMgrRegistryTest, WriteChangedSettingsWritesOnlyWhatChanged) {
     EXPECT_EQ(Named(parameters, "Capacity").Dword(), 300u);
 }
 
+// Two tabs: this one read 100, another stored 333; the user here typed 200
+// and then 100 again. Edited here, it is written though its text is the one
+// read; what was not edited here stays as the other stored it.
+TEST_F(IniMgrRegistryTest, AnEditedSettingIsWrittenEvenWithTheTextItWasReadWith) {
+    SetUpStorage(true);
+    PutDword(parameters, "Capacity", 100);
+    Parameters page;
+    page.Declare();
+    PutDword(parameters, "Capacity", 333);
+    PutDword(parameters, "Language", 1);
+    IniMgr::MarkEdited(&page.capacity);
+    IniMgr::WriteChangedSettings();
+    EXPECT_EQ(Named(parameters, "Capacity").Dword(), 100u);
+    EXPECT_EQ(Named(parameters, "Language").Dword(), 1u);
+
+    // Written, it counts as unchanged again until the next edit.
+    PutDword(parameters, "Capacity", 7);
+    IniMgr::WriteChangedSettings();
+    EXPECT_EQ(Named(parameters, "Capacity").Dword(), 7u);
+}
+
 TEST_F(IniMgrRegistryTest, LegacyLayoutKeepsOneKeyPerSettingWithItsTextUnnamed) {
     SetUpStorage(false);
     Parameters first;

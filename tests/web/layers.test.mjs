@@ -103,12 +103,14 @@ test('tables built on layers are cleared, with a line that says so, once the lay
   // The reverse: a layer added and typed without Enter clears the plain tables.
   await tab.click('#btnAddLayer');
   await emptied('a row added');
+  // A row left empty is no layer: the plain tables, and no message.
   await tab.focus('#edDiameter');
   await tab.keyboard.press('Enter');
-  assert.equal((await openBox(tab))?.text, "The layer diameter '' is not a number of millimetres above 0");
-  await tab.keyboard.press('Enter');
+  assert.equal(await openBox(tab), null);
+  assert.equal((await rows(tab, 'lbMain'))[7], '0.40\t100');
+  assert.equal(await noteShown(tab), null);
   await tab.type('#layerRows li:last-child .layer-length', '50');
-  assert.equal(await noteShown(tab), null, 'no tables, so nothing to say');
+  await emptied('a row left empty typed into');
   await tab.type('#layerRows li:last-child .layer-diameter', '0.40');
   await tab.keyboard.press('Enter');
   assert.equal((await rows(tab, 'lbMain'))[7], '0.40\t50');
@@ -140,16 +142,16 @@ test('a spool takes at most 20 layers: the next is refused with a message in the
 test('a bad layer or an over-full spool shows one message in the chosen language and no table', async () => {
   const { tab, context } = await freshPage();
   const cases = [
-    { layer: ['', '0.40'], english: "The layer length '' is not a number of metres, 0 or more",
-      danish: "Lagets længde '' er ikke et antal meter, 0 eller mere" },
-    { layer: ['abc', '0.40'], english: "The layer length 'abc' is not a number of metres, 0 or more",
-      danish: "Lagets længde 'abc' er ikke et antal meter, 0 eller mere" },
-    { layer: ['-5', '0.40'], english: "The layer length '-5' is not a number of metres, 0 or more",
-      danish: "Lagets længde '-5' er ikke et antal meter, 0 eller mere" },
-    { layer: ['50', '0,40'], english: "The layer diameter '0,40' is not a number of millimetres above 0",
-      danish: "Lagets diameter '0,40' er ikke et antal millimeter over 0" },
-    { layer: ['50', '0'], english: "The layer diameter '0' is not a number of millimetres above 0",
-      danish: "Lagets diameter '0' er ikke et antal millimeter over 0" },
+    { layer: ['', '0.40'], english: "Layer 1: The layer length '' is not a number of metres, 0 or more",
+      danish: "Lag 1: Lagets længde '' er ikke et antal meter, 0 eller mere" },
+    { layer: ['abc', '0.40'], english: "Layer 1: The layer length 'abc' is not a number of metres, 0 or more",
+      danish: "Lag 1: Lagets længde 'abc' er ikke et antal meter, 0 eller mere" },
+    { layer: ['-5', '0.40'], english: "Layer 1: The layer length '-5' is not a number of metres, 0 or more",
+      danish: "Lag 1: Lagets længde '-5' er ikke et antal meter, 0 eller mere" },
+    { layer: ['50', '0,40'], english: "Layer 1: The layer diameter '0,40' is not a number of millimetres above 0",
+      danish: "Lag 1: Lagets diameter '0,40' er ikke et antal millimeter over 0" },
+    { layer: ['50', '0'], english: "Layer 1: The layer diameter '0' is not a number of millimetres above 0",
+      danish: "Lag 1: Lagets diameter '0' er ikke et antal millimeter over 0" },
     { layer: ['150', '0.40'], english: 'The layers need 150 m of the rated line, more than the spool holds',
       danish: 'Lagene kræver 150 m af den angivne line, mere end spolen rummer' },
   ];

@@ -4,7 +4,8 @@
 // "enter-to-table" at a phone's width and a desktop's, the time until the
 // page is ready with a stored item of 5 MB in several shapes (and the hide
 // that writes a change into it), and the README's screenshots of the page (a
-// phone in the light and the dark theme, the desktop width).
+// phone upright and sideways and a tablet, each in the light and the dark
+// theme, and the desktop width).
 //
 //   node measure.mjs [SCREENSHOT-FOLDER]
 import { readdirSync, readFileSync } from 'node:fs';
@@ -56,14 +57,19 @@ try {
 
   await measureLargeItems(browser, server.origin);
 
-  // The README's screenshots: the phone in both themes with a row tapped,
-  // from the top of the page, and the desktop width as a whole.
+  // The README's screenshots: the phone upright and sideways and the tablet
+  // in both themes with a row tapped, from the top of the page, and the
+  // desktop width as a whole.
   const folder = process.argv[2];
   if (folder) {
     const shots = [
       ['screenshot-web-phone.png', { ...phone, theme: 'light' }],
       ['screenshot-web-phone-dark.png', { ...phone, theme: 'dark' }],
       ['screenshot-web-desktop.png', { width: 1280, height: 800 }],
+      ['screenshot-web-sideways.png', { width: 740, height: 360, touch: true, theme: 'light' }],
+      ['screenshot-web-sideways-dark.png', { width: 740, height: 360, touch: true, theme: 'dark' }],
+      ['screenshot-web-tablet.png', { width: 1024, height: 768, touch: true, theme: 'light' }],
+      ['screenshot-web-tablet-dark.png', { width: 1024, height: 768, touch: true, theme: 'dark' }],
     ];
     for (const [name, size] of shots) {
       const context = await browser.createBrowserContext();

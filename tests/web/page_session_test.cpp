@@ -99,6 +99,26 @@ TEST_F(Page, ACloseWritesOnlyWhatThisPageChanged) {
     EXPECT_EQ("0.31", controls().Text(Control::edDiameter));
 }
 
+// Tab B opened reading 100, tab A then stored 333; in B the user typed 200
+// and then 100 again. B edited the capacity, so its 100 is written; the
+// language, which B did not touch, stays as A stored it.
+TEST_F(Page, ASettingEditedHereIsWrittenWhateverItsValueEndsAs) {
+    PageSession& page = Load();
+    SetFakeStorageItem(kStoreItem, "REGEDIT4\r\n\r\n"
+                                   "[HKEY_CURRENT_USER\\Software\\Orvel\\Windrake\\Parameters]\r\n"
+                                   "\"Language\"=dword:00000001\r\n"
+                                   "\"Capacity\"=dword:0000014d\r\n");
+    for (const char* typed : {"200", "100"}) {
+        controls().texts[Control::edKapacitet] = typed;
+        page.ControlEvent(Control::edKapacitet);
+    }
+    page.ControlEvent(Control::btnCalculate);
+    page.Close();
+    Load();
+    EXPECT_EQ("100", controls().Text(Control::edKapacitet));
+    EXPECT_EQ(1, controls().language);
+}
+
 TEST_F(Page, AChangeTheStorageRefusedIsWrittenAtTheNextClose) {
     PageSession& page = Load();
     controls().texts[Control::edKapacitet] = "150";

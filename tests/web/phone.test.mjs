@@ -37,8 +37,14 @@ const looks = (tab) => tab.evaluate(() => {
     .map((e) => [e, e.getBoundingClientRect()])
     .filter(([, r]) => r.width < 44 || r.height < 44)
     .map(([e, r]) => `${e.id || e.textContent} ${r.width}x${r.height}`);
+  // A sheet over the whole screen (the help) is the page while it is open:
+  // its text scrolls as the page would. Any other box must not.
+  const inSheet = (e) => {
+    const r = e.closest('dialog[open]')?.getBoundingClientRect();
+    return Boolean(r) && r.width >= innerWidth && r.height >= innerHeight;
+  };
   const scrolling = everything.filter((e) => /auto|scroll/.test(getComputedStyle(e).overflowY) &&
-    e.scrollHeight > e.clientHeight).map((e) => e.id);
+    e.scrollHeight > e.clientHeight && !inSheet(e)).map((e) => e.id);
   const bevels = everything.filter((e) => {
     const style = getComputedStyle(e);
     return parseFloat(style.borderTopWidth) > 0 && parseFloat(style.borderBottomWidth) > 0 &&
@@ -189,7 +195,9 @@ describe('a phone', () => {
     await tab.tap('#edKapacitet');
     await tab.keyboard.press('Enter');
     assert.equal((await rows(tab, 'lbMain'))[7], '0.40\t100');
+    // The go key put the keyboard away: the edit is tapped again.
     await tab.$eval('#edKapacitet', (e) => { e.value = '100,5'; });
+    await tab.tap('#edKapacitet');
     await tab.keyboard.press('Enter');
     assert.equal((await openBox(tab))?.text, 'Error in the diameter or capacity value!');
     await context.close();

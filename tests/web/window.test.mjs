@@ -205,8 +205,12 @@ describe('the help', () => {
       const box = await openBox(tab);
       assert.deepEqual([box.id, box.caption, box.focused], ['helpBox', caption, 'helpOk']);
       const paragraphs = box.text.split(/\n+/);
-      assert.equal(paragraphs.length, 5, box.text);
+      assert.equal(paragraphs.length, 8, box.text);
       assert.ok(paragraphs[0].startsWith(first), paragraphs[0]);
+      // The backing answer sends the reader to the panel by the caption it
+      // shows.
+      const panel = await tab.$eval('#layersCaption', (h) => h.textContent);
+      assert.ok(paragraphs[6].includes(`"${panel}"`), paragraphs[6]);
       await tab.keyboard.press('Escape');
       assert.equal(await openBox(tab), null);
       assert.equal(await focusedId(tab), 'btnHelp');

@@ -45,6 +45,8 @@ TEST_F(LayeredBehaviourTest, TablesOfWhatStillFits) {
         {{{"20", "0.20"}, {"30", "0.40"}}, "0.05\t4160", "0.40\t65"},
         {{{"100", "0.40"}}, "0.05\t0", "0.40\t0"},
         {{{" 0", "1.5"}}, "0.05\t6400", "0.40\t100"},
+        // rows left empty are no layers
+        {{{"", ""}, {"50", "0.40"}, {"", ""}}, "0.05\t3200", "0.40\t50"},
     };
     for (const Case& c : cases) {
         layers.layers = c.layers;
@@ -79,16 +81,20 @@ TEST_F(LayeredBehaviourTest, BadLayersAndAnOverfullSpool) {
         const char* danish;
     };
     const Case cases[] = {
-        {{{"10", "0.40"}, {"", "0.40"}}, "The layer length '' is not a number of metres, 0 or more",
-         "Lagets l\xE6ngde '' er ikke et antal meter, 0 eller mere"},
-        {{{"10", "0.40"}, {"ten", "0.40"}}, "The layer length 'ten' is not a number of metres, 0 or more",
-         "Lagets l\xE6ngde 'ten' er ikke et antal meter, 0 eller mere"},
-        {{{"10", "0.40"}, {"-5", "0.40"}}, "The layer length '-5' is not a number of metres, 0 or more",
-         "Lagets l\xE6ngde '-5' er ikke et antal meter, 0 eller mere"},
-        {{{"10", "0.40"}, {"50", "0,40"}}, "The layer diameter '0,40' is not a number of millimetres above 0",
-         "Lagets diameter '0,40' er ikke et antal millimeter over 0"},
-        {{{"10", "0.40"}, {"50", "0"}}, "The layer diameter '0' is not a number of millimetres above 0",
-         "Lagets diameter '0' er ikke et antal millimeter over 0"},
+        {{{"10", "0.40"}, {"", "0.40"}}, "Layer 2: The layer length '' is not a number of metres, 0 or more",
+         "Lag 2: Lagets l\xE6ngde '' er ikke et antal meter, 0 eller mere"},
+        {{{"10", "0.40"}, {"ten", "0.40"}}, "Layer 2: The layer length 'ten' is not a number of metres, 0 or more",
+         "Lag 2: Lagets l\xE6ngde 'ten' er ikke et antal meter, 0 eller mere"},
+        {{{"10", "0.40"}, {"-5", "0.40"}}, "Layer 2: The layer length '-5' is not a number of metres, 0 or more",
+         "Lag 2: Lagets l\xE6ngde '-5' er ikke et antal meter, 0 eller mere"},
+        {{{"10", "0.40"}, {"50", "0,40"}}, "Layer 2: The layer diameter '0,40' is not a number of millimetres above 0",
+         "Lag 2: Lagets diameter '0,40' er ikke et antal millimeter over 0"},
+        {{{"10", "0.40"}, {"50", "0"}}, "Layer 2: The layer diameter '0' is not a number of millimetres above 0",
+         "Lag 2: Lagets diameter '0' er ikke et antal millimeter over 0"},
+        // a row left empty is no layer, but keeps its number; two bad
+        // texts: the length, entered first, is named
+        {{{"", ""}, {"x", "y"}}, "Layer 2: The layer length 'x' is not a number of metres, 0 or more",
+         "Lag 2: Lagets l\xE6ngde 'x' er ikke et antal meter, 0 eller mere"},
         {{{"10", "0.40"}, {"91", "0.40"}}, "The layers need 101 m of the rated line, more than the spool holds",
          "Lagene kr\xE6ver 101 m af den angivne line, mere end spolen rummer"},
     };

@@ -306,7 +306,8 @@ TEST_F(PersistedParametersTest, DiameterBeyondTheDoubleRangeHoldsTheCloseUp) {
 }
 
 // The desktop never has layers and writes no value for them; a front end
-// with layers keeps them as typed, parsed or not, in one text value.
+// with layers keeps them as typed, parsed or not, in one text value; a row
+// left empty is no layer and is not kept.
 TEST_F(PersistedParametersTest, LayersKeptOnlyWithALayerSource) {
     StartProgram();
     Close();
@@ -319,7 +320,7 @@ TEST_F(PersistedParametersTest, LayersKeptOnlyWithALayerSource) {
     StartProgram();
     EXPECT_EQ(1, shown.replacements);
     EXPECT_TRUE(shown.layers.empty());
-    shown.layers = {{"50", "0.40"}, {"abc", " 0,3 "}, {"1\t2", ""}};
+    shown.layers = {{"", ""}, {"50", "0.40"}, {"abc", " 0,3 "}, {"", ""}, {"1\t2", ""}, {"", ""}};
     Close();
     EndProgram();
     EXPECT_EQ(Text("50\t0.40\tabc\t 0,3 \t1 2\t\t"), Read("Layers"));

@@ -24,7 +24,10 @@
     const next = waiting.shift();
     if (!next) return;
     windrake.windowMenu.close(false);
-    open = { dialog: next.dialog, focus: document.activeElement };
+    // Nothing focused yet (a box shown at start-up): the focus goes where
+    // the page starts it, so that Enter works at once.
+    const active = document.activeElement;
+    open = { dialog: next.dialog, focus: active && active !== document.body ? active : windrake.firstControl() };
     next.fill();
     next.dialog.showModal();
     next.first.focus();

@@ -11,6 +11,16 @@
   const edits = new Map([['edKapacitet', byId('edKapacitet')], ['edDiameter', byId('edDiameter')]]);
   const language = byId('cbLanguage');
 
+  // A live region (tablesFilled) speaks when its text changes after the
+  // screen reader has seen it empty: the same words as last time, emptied
+  // and refilled within one task, would change nothing it hears.
+  let announcing = 0;
+  function announce(element, text) {
+    clearTimeout(announcing);
+    element.textContent = '';
+    if (text) announcing = setTimeout(() => { element.textContent = text; }, 100);
+  }
+
   windrake.page = {
     build(form) {
       windrake.form = form;
@@ -40,10 +50,12 @@
       // as its box's caption) is shown there as it stands.
       captions.set(name, text);
       for (const element of document.querySelectorAll(`[data-caption="${name}"]`)) element.textContent = text;
+      const element = byId(name);
       if (name.startsWith('chart')) {
         windrake.chart.draw();
+      } else if (element?.getAttribute('role') === 'status') {
+        announce(element, text);
       } else if (!layers.showCaption(name, text)) {
-        const element = byId(name);
         if (element) windrake.accessKeys.show(element, text);
       }
     },

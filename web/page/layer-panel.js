@@ -44,14 +44,14 @@
     remove.id = `${id}Remove`;
     remove.textContent = captions.get('btnRemoveLayer') ?? '';
     remove.setAttribute('aria-labelledby', `${remove.id} ${id}`);
-    remove.addEventListener('click', () => {
+    remove.addEventListener('click', () => holdPlace(() => {
       const next = row.nextElementSibling ?? row.previousElementSibling;
       const at = Array.prototype.indexOf.call(rows.children, row);
       row.remove();
       renumber(at);
-      (next ? next.querySelector('.remove-layer') : addButton).focus();
+      (next ? next.querySelector('.remove-layer') : addButton).focus({ preventScroll: true });
       windrake.controlEvent('btnRemoveLayer');
-    });
+    }));
     rows.append(row);
     number.textContent = `${rows.children.length}`;
   }
@@ -77,11 +77,26 @@
     return true;
   }
 
-  addButton.addEventListener('click', () => {
+  // A layer added or removed empties the tables above the panel (their
+  // layers changed): the page keeps its height and scroll position until
+  // the tables are filled again, so that the panel stays under the thumb.
+  const page = document.body;
+  function holdPlace(change) {
+    const { scrollY } = window;
+    const height = document.documentElement.scrollHeight;
+    change();
+    if (document.documentElement.scrollHeight < height) page.style.minHeight = `${height}px`;
+    scrollTo(window.scrollX, scrollY);
+  }
+  new MutationObserver(() => {
+    if (windrake.lists.lbMain.items.length) page.style.minHeight = '';
+  }).observe(byId('lbMain'), { childList: true });
+
+  addButton.addEventListener('click', () => holdPlace(() => {
     const count = rows.children.length;
     windrake.controlEvent('btnAddLayer');
-    if (rows.children.length > count) rows.lastElementChild.querySelector('input').focus();
-  });
+    if (rows.children.length > count) rows.lastElementChild.querySelector('input').focus({ preventScroll: true });
+  }));
   rows.addEventListener('input', () => windrake.controlEvent('edLayer'));
   windrake.enterPressesDefault(rows, (target) => target.closest('input'));
 

@@ -13,6 +13,8 @@
 //     selected              the selected row's index, -1 for none
 //     onChange              set by whoever draws the rows otherwise; called
 //                           after the custom properties are set
+//     closesOnTap           a second tap on the selected row unselects it
+//                           in a touch layout (lbMain: its details close)
 'use strict';
 
 (() => {
@@ -23,10 +25,17 @@
       this.items = [];
       this.selected = -1;
       this.onChange = null;
+      this.closesOnTap = false;
       this.changePending = false;
       element.addEventListener('click', (event) => {
         const row = event.target.closest('[role="option"]');
-        if (row && row.parentElement === element) this.select(this.rows().indexOf(row), true);
+        if (!row || row.parentElement !== element) return;
+        const index = this.rows().indexOf(row);
+        if (index === this.selected && this.closesOnTap && windrake.layout()) {
+          this.unselect();
+        } else {
+          this.select(index, true);
+        }
       });
       element.addEventListener('keydown', (event) => this.key(event));
     }
@@ -64,6 +73,19 @@
       this.element.append(row);
       this.items.push(item);
       this.changed();
+    }
+
+    // A second tap on the selected row of a list whose selection opens
+    // details (closesOnTap) in a touch layout: no row selected, and the
+    // module, told so, empties the details.
+    unselect() {
+      const row = this.rows()[this.selected];
+      row?.setAttribute('aria-selected', 'false');
+      row?.classList.remove('active');
+      this.selected = -1;
+      this.element.removeAttribute('aria-activedescendant');
+      this.changed();
+      this.onSelect();
     }
 
     // A click on a row raises the event even on the row already selected; a
@@ -117,10 +139,28 @@
     lbMain: new ListBox(byId('lbMain'), () => windrake.controlEvent('lbMain')),
     lbDetail: new ListBox(byId('lbDetail'), () => windrake.controlEvent('lbDetail')),
   };
-  // The detail rows where the eye is: on a phone they open below the row
-  // just tapped, which may stand low on the screen.
+  lists.lbMain.closesOnTap = true;
+  // The detail rows where the eye is. Set in below the row just tapped
+  // (which may stand low on the screen) or beside it (a tablet, where they
+  // follow the page's scroll only down to the main table's end), they
+  // scroll into view as far as they can without the row itself leaving the
+  // screen or going under the bar that stays at the top (the page's scroll
+  // padding); on a small phone they may then go on below the screen.
   lists.lbDetail.onChange = () => {
-    if (lists.lbDetail.items.length) lists.lbDetail.element.scrollIntoView({ block: 'nearest' });
+    const details = lists.lbDetail.element;
+    if (!lists.lbDetail.items.length) return;
+    const row = lists.lbMain.rows()[lists.lbMain.selected];
+    if (!windrake.layout() || !row) {
+      details.scrollIntoView({ block: 'nearest' });
+      return;
+    }
+    const clear = parseFloat(getComputedStyle(document.documentElement).scrollPaddingTop) || 0;
+    const shown = details.getBoundingClientRect();
+    const tapped = row.getBoundingClientRect();
+    let by = Math.max(shown.bottom - innerHeight, 0);
+    if (shown.top - by < clear) by = shown.top - clear;
+    by = Math.max(Math.min(by, tapped.top - clear), tapped.bottom - innerHeight);
+    if (by) scrollBy(0, by);
   };
   windrake.lists = lists;
 })();

@@ -14,8 +14,14 @@
 //                           every control's name in the design table's order,
 //                           the default button, the languages; null before
 //   controlEvent(name)      the user's event of a control (a button's click,
-//                           a row selected, a language chosen) to the module,
-//                           by the control's number
+//                           a row selected, a language chosen, an edit's text
+//                           typed) to the module, by the control's number
+//   layout()                the touch layout the style sheets chose (their
+//                           --layout): 'inline' (detail rows set in below
+//                           the row tapped), 'beside' (the detail table
+//                           beside the main one), '' for the designed window
+//   firstControl()          where the focus starts: the first edit in tab
+//                           order
 'use strict';
 
 const windrake = (() => {
@@ -34,5 +40,7 @@ const windrake = (() => {
     controlEvent(name) {
       if (this.form) this.handle('windrake_control_event', this.form.controls.indexOf(name));
     },
+    layout: () => getComputedStyle(document.documentElement).getPropertyValue('--layout').trim(),
+    firstControl: () => document.getElementById('edKapacitet'),
   };
 })();

@@ -6,7 +6,6 @@
 'use strict';
 
 (() => {
-  const { byId } = windrake;
   // The module's WebAssembly comes as a string of one character a byte
   // (windrake-wasm.js), which a page opened from the disk can load too.
   // (A plain loop: Uint8Array.from walks the string as an iterator, which a
@@ -21,7 +20,9 @@
     windrake.handle('windrake_form_create');
     windrake.keypad.choose();
     document.body.classList.add('ready');
-    byId('edKapacitet').focus();
+    // A box shown at start-up has the focus; it comes here once the box
+    // closes (boxes.js).
+    if (!windrake.boxes.isOpen()) windrake.firstControl().focus();
   });
 
   if ('serviceWorker' in navigator && /^https?:$/.test(location.protocol)) {

@@ -1,7 +1,7 @@
 // The window's own events, each passed to the module as the event of its
 // control: a click of a button of the window (Calculate, by click, by its
-// access key or by Enter), a choice in the language drop-down, and the
-// close. Enter in an edit, a list or the drop-down presses the window's
+// access key or by Enter), a text typed in an edit, a choice in the
+// language drop-down, and the close. Enter in an edit, a list or the drop-down presses the window's
 // default button; on a button it presses that button. A page is closed (or
 // thrown away while hidden, on a phone) without asking: both routes are the
 // module's close, and a page shown again goes on.
@@ -29,6 +29,13 @@
       if (event.repeat) return;
       timing.markInput(event);
       pressDefaultButton();
+      // A touch screen's go key: the on-screen keyboard goes, as it does
+      // for a tap on Calculate, and shows the table it would cover (a
+      // screen reader hears of it through tablesFilled). A box the press
+      // opened has the focus already and keeps it.
+      if (windrake.layout() && event.target === document.activeElement && event.target.matches('input')) {
+        event.target.blur();
+      }
     });
   }
 
@@ -46,6 +53,11 @@
     const languages = windrake.form?.languages ?? [];
     const shown = languages[language.selectedIndex] ?? languages[0];
     if (shown) document.documentElement.lang = shown.lang;
+  }
+
+  // Typing in an edit is the user's edit of its setting (page_session.h).
+  for (const edit of byId('Form1').querySelectorAll('.inputs input[id]')) {
+    edit.addEventListener('input', () => windrake.controlEvent(edit.id));
   }
 
   language.addEventListener('change', () => {
