@@ -17,6 +17,7 @@
 
 #include "caption_neighbours.h"
 #include "modal_boxes.h"
+#include "shown_window.h"
 #include "languages/language_table.h"
 #include "qt/ansi_text.h"
 #include "qt/dialog_units.h"
@@ -135,9 +136,7 @@ private slots:
     void init() {
         boxes_ = std::make_unique<ModalBoxWatcher>();
         form_ = std::make_unique<TForm1>();
-        form_->show();
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(windrake::qt::testing::ShowActive(*form_));
     }
 
     void cleanup() {

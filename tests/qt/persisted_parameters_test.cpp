@@ -15,6 +15,7 @@
 #include <string>
 
 #include "modal_boxes.h"
+#include "shown_window.h"
 #include "parameter_store.h"
 #include "languages/language_table.h"
 #include "qt/ansi_text.h"
@@ -94,9 +95,7 @@ class PersistedParametersTest : public QObject {
     void StartProgram() {
         IniMgr::Start();
         form_ = std::make_unique<TForm1>();
-        form_->show();
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(windrake::qt::testing::ShowActive(*form_));
     }
 
     // The end of the program: the window is destroyed, then the settings

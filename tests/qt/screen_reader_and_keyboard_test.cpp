@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "modal_boxes.h"
+#include "shown_window.h"
 #include "qt/contrast.h"
 #include "qt/list_box.h"
 #include "qt/main_form.h"
@@ -118,9 +119,7 @@ private slots:
     void init() {
         boxes_ = std::make_unique<ModalBoxWatcher>();
         form_ = std::make_unique<TForm1>();
-        form_->show();
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(windrake::qt::testing::ShowActive(*form_));
     }
 
     void cleanup() {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "modal_boxes.h"
+#include "shown_window.h"
 #include "parameter_store.h"
 #include "settings/IniMgr.h"
 #include "qt/about_box.h"
@@ -112,9 +113,7 @@ class WindowMenuTest : public QObject {
     void StartProgram() {
         windrake::IniMgr::Start();
         form_ = std::make_unique<TForm1>();
-        form_->show();
-        form_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        QVERIFY(windrake::qt::testing::ShowActive(*form_));
     }
 
     QMenu* OpenByKey(QWidget* focus) {
