@@ -153,7 +153,7 @@ test('texts cross the boundary as the characters the page shows', async () => {
   page.layers = [['a\u0000ø', '0.40']];
   page.event(module, 'btnCalculate');
   assert.deepEqual(page.shown.pop(),
-    ['message', "The layer length 'a\u0000ø' is not a number of metres, 0 or more", 'Windrake']);
+    ['message', "Layer 1: The layer length 'a\u0000ø' is not a number of metres, 0 or more", 'Windrake']);
 
   module._windrake_system_command(100);
   assert.deepEqual(page.shown, [['about', {

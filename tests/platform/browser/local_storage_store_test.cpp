@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "languages/language_table.h"
 #include "platform/standin/storage_platform.h"
 #include "platform/win32_api.h"
 #include "settings/IniMgr.h"
@@ -233,9 +235,13 @@ TEST_F(BrowserStore, WhatAnotherTabStoredMeanwhileIsKept) {
 
 TEST_F(BrowserStore, DamagedValuesReadAsOnTheDesktop) {
     struct Case {
-        const char* values;
+        std::string values;
         Shown shown;
     };
+    // The first index the drop-down has no item for.
+    char beyondTheItems[40];
+    std::snprintf(beyondTheItems, sizeof beyondTheItems, "\"Language\"=dword:%08zx\r\n",
+                  windrake::kLanguages.size());
     const Case cases[] = {
         // A text that is no number gives what its parse gave.
         {"\"Diameter\"=\"abc\"\r\n", {0, "100", "0.00"}},
@@ -246,8 +252,8 @@ TEST_F(BrowserStore, DamagedValuesReadAsOnTheDesktop) {
         {"\"Diameter\"=dword:00000001\r\n", {0, "100", "0.40"}},
         {"\"Language\"=\"1\"\r\n", {0, "100", "0.40"}},
         {"\"Capacity\"=hex(4):c8,00\r\n", {0, "100", "0.40"}},
-        // A language beyond the two items selects none.
-        {"\"Language\"=dword:00000002\r\n", {-1, "100", "0.40"}},
+        // A language beyond the items selects none.
+        {beyondTheItems, {-1, "100", "0.40"}},
         {"\"Capacity\"=dword:fffffffb\r\n", {0, "-5", "0.40"}},
     };
     for (const Case& c : cases) {
