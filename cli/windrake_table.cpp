@@ -108,10 +108,7 @@ std::optional<std::vector<windrake::SpoolLayer>> ReadLayers(const Arguments& arg
                 message = windrake::BadLayerMessage(kEnglish, bad);
             }
         }
-        std::string report = "Layer ";
-        report += std::to_string(i + 1);
-        report += ": ";
-        report += windrake::ErrorReportText(message);
+        std::string report = windrake::ErrorReportText(windrake::LayerNumberPrefix(kEnglish, i + 1) + message);
         report += '\n';
         std::fputs(report.c_str(), stderr);
         return std::nullopt;

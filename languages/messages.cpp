@@ -22,10 +22,13 @@ std::string BadLayerMessage(const Language& language, const EBadLayer& refusal) 
                   refusal.Text());
 }
 
+std::string LayerNumberPrefix(const Language& language, std::size_t layerNumber) {
+    return FillIn(language.layerNumber, std::to_string(layerNumber));
+}
+
 std::string BadLayerMessage(const Language& language, const EBadLayer& refusal,
                             std::size_t layerNumber) {
-    return FillIn(language.layerNumber, std::to_string(layerNumber)) +
-           BadLayerMessage(language, refusal);
+    return LayerNumberPrefix(language, layerNumber) + BadLayerMessage(language, refusal);
 }
 
 std::string OverfullSpoolMessage(const Language& language, const EOverfullSpool& refusal) {

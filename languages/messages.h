@@ -14,8 +14,10 @@ namespace windrake {
 // "The layer length '-5' is not a number of metres, 0 or more", the text
 // quoted as typed.
 std::string BadLayerMessage(const Language& language, const EBadLayer& refusal);
-// "Layer 2: The layer length '-5' is …": the same, of the layer with that
-// number from the arbor (1 the first).
+// "Layer 2: ": what a message about one layer begins with, the layer counted
+// from the arbor (1 the first).
+std::string LayerNumberPrefix(const Language& language, std::size_t layerNumber);
+// "Layer 2: The layer length '-5' is …": the refusal of that layer.
 std::string BadLayerMessage(const Language& language, const EBadLayer& refusal,
                             std::size_t layerNumber);
 // "The layers need 101 m of the rated line, more than the spool holds".
