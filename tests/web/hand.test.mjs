@@ -168,18 +168,24 @@ describe('a tapped row stays in view on every phone', () => {
 describe('what a thumb expects', () => {
   const [small, phone] = phones;
 
+  // What the live region says once it has spoken: `words` as soon as it
+  // does, else what it holds after a while (null on a page without one).
+  const heard = (tab, words) => tab.waitForFunction(
+    (t) => document.getElementById('tablesFilled')?.textContent === t, { timeout: 5000 }, words)
+    .then(() => words, () => tab.evaluate(() => document.getElementById('tablesFilled')?.textContent ?? null));
+
   test('the go key calculates and puts the keyboard away; a screen reader hears the rows in the language',
     async () => {
       const { tab, context } = await site.freshPage(phone);
-      const told = (text) => tab.waitForFunction(
-        (t) => document.getElementById('tablesFilled').textContent === t, {}, text);
       for (const [language, words] of [['English', '30 rows'], ['Dansk', '30 rækker']]) {
         await tab.select('#cbLanguage', language);
         await tab.tap('#edDiameter');
         await tab.keyboard.press('Enter');
-        assert.equal((await rows(tab, 'lbMain')).length, 30);
-        assert.equal(await tab.evaluate(() => document.activeElement.matches('input')), false, language);
-        await told(words);
+        assert.deepEqual({
+          rows: (await rows(tab, 'lbMain')).length,
+          keyboardUp: await tab.evaluate(() => document.activeElement.matches('input')),
+          heard: await heard(tab, words),
+        }, { rows: 30, keyboardUp: false, heard: words }, language);
       }
       // Told, not shown.
       assert.deepEqual(await tab.$eval('#tablesFilled', (e) => [e.getAttribute('role'),
@@ -187,35 +193,65 @@ describe('what a thumb expects', () => {
       await context.close();
     });
 
-  test('adding a layer keeps the page where it is, the focus in the new length; an empty layer is none',
-    async () => {
+  // The tables filled on a layer or none, then the panel's button tapped
+  // where the thumb has it, in the middle of the screen: the tables empty,
+  // the page does not move under the thumb, and the focus goes on in the
+  // panel (into a new layer's length; to Add layer once the last row went).
+  const panelChanges = [
+    { change: 'adding a layer', layers: [], button: '#btnAddLayer',
+      focus: '#layerRows li:last-child .layer-length' },
+    { change: 'removing a layer', layers: [['50', '0.40']], button: '#layerRows li:last-child .remove-layer',
+      focus: '#btnAddLayer' },
+  ];
+  for (const { change, layers, button, focus } of panelChanges) {
+    test(`${change} keeps the page where it is, the focus in the panel`, async () => {
       const { tab, context } = await site.freshPage(phone);
+      await addLayers(tab, layers);
       await calculate(tab);
-      await tab.$eval('#btnAddLayer', (b) => b.scrollIntoView({ block: 'center' }));
-      const place = () => tab.evaluate(() => ({ y: scrollY, button: document.getElementById('btnAddLayer')
-        .getBoundingClientRect().top }));
-      const before = await place();
-      await tab.tap('#btnAddLayer');
-      const after = await place();
-      assert.equal(after.y, before.y);
-      assert.equal(await tab.evaluate(() => document.activeElement.matches('#layerRows li:last-child .layer-length')),
-        true);
-      assert.equal(await rows(tab, 'lbMain').then((r) => r.length), 0);
-
-      // The row left empty blocks nothing and is not kept.
-      await tab.tap('#btnCalculate');
-      assert.equal(await openBox(tab), null);
       assert.equal((await rows(tab, 'lbMain')).length, 30);
-      await hide(tab);
-      assert.doesNotMatch(await tab.evaluate(() => localStorage.getItem('windrake/registry/HKEY_CURRENT_USER.reg')),
-        /"Layers"=hex\(1\):0[09]/);
-
-      // A layer with two bad texts is named by its number, its length first.
-      await addLayers(tab, [['x', 'y']]);
-      await tab.tap('#btnCalculate');
-      assert.equal((await openBox(tab))?.text, "Layer 2: The layer length 'x' is not a number of metres, 0 or more");
+      await tab.$eval(button, (b) => b.scrollIntoView({ block: 'center' }));
+      const before = await tab.evaluate(() => scrollY);
+      await tab.tap(button);
+      assert.deepEqual({
+        tables: (await rows(tab, 'lbMain')).length,
+        y: await tab.evaluate(() => scrollY),
+        focused: await tab.evaluate((f) => document.activeElement.matches(f), focus),
+      }, { tables: 0, y: before, focused: true });
       await context.close();
     });
+  }
+
+  test('a layer with both texts empty is no layer: no message, the tables, nothing stored', async () => {
+    const { tab, context } = await site.freshPage(phone);
+    await tab.tap('#btnAddLayer');
+    await tab.tap('#btnCalculate');
+    const box = await openBox(tab);
+    const tables = (await rows(tab, 'lbMain')).length;
+    await hide(tab);
+    const stored = await tab.evaluate(() => localStorage.getItem('windrake/registry/HKEY_CURRENT_USER.reg'));
+    // An empty layer is stored as two TABs.
+    assert.deepEqual({ message: box?.text ?? null, tables, emptyLayerStored: /"Layers"=hex\(1\):09,09/.test(stored) },
+      { message: null, tables: 30, emptyLayerStored: false });
+    await context.close();
+  });
+
+  // As the command-line companion says it: the layer's number, and of two
+  // bad texts the length first, as the panel reads left to right.
+  const layerMessages = [
+    ['English', "Layer 2: The layer length 'x' is not a number of metres, 0 or more"],
+    ['Dansk', "Lag 2: Lagets længde 'x' er ikke et antal meter, 0 eller mere"],
+  ];
+  test('a message about a layer names it by its number, and its length before its diameter', async () => {
+    const { tab, context } = await site.freshPage(phone);
+    await addLayers(tab, [['50', '0.40'], ['x', 'y']]);
+    for (const [language, message] of layerMessages) {
+      await tab.select('#cbLanguage', language);
+      await tab.tap('#btnCalculate');
+      assert.equal((await openBox(tab))?.text, message, language);
+      await tab.keyboard.press('Enter');
+    }
+    await context.close();
+  });
 
   test('after a box shown at start-up, Enter calculates at once', async () => {
     const layers = Array(21).fill('30,09,31,09').join(','); // "0", TAB, "1", TAB: no room taken
@@ -252,10 +288,11 @@ describe('what a thumb expects', () => {
             headsBelowBar: scrollY > 0 && Math.round(heads.top) === Math.round(bar.bottom),
           };
         });
-        assert.deepEqual(look, { selectedAlike: false, rowsAlike: false, headsBelowBar: true });
         await tab.tap('#lbMain-20');
-        assert.deepEqual(await rows(tab, 'lbDetail'), []);
-        assert.equal(await tab.$eval('#lbMain-20', (r) => r.getAttribute('aria-selected')), 'false');
+        const secondTap = { details: (await rows(tab, 'lbDetail')).length,
+          selected: await tab.$eval('#lbMain-20', (r) => r.getAttribute('aria-selected')) };
+        assert.deepEqual({ ...look, secondTap }, { selectedAlike: false, rowsAlike: false, headsBelowBar: true,
+          secondTap: { details: 0, selected: 'false' } });
         await tapRow(tab, 20);
         assert.equal((await rows(tab, 'lbDetail')).length, 11);
         await context.close();
