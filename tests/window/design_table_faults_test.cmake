@@ -3,6 +3,7 @@
 # written. The real table, each case changing one thing.
 # Run as cmake -DSOURCE_DIR=... -DWORK_DIR=... -P design_table_faults_test.cmake
 
+include("${SOURCE_DIR}/tests/support/changed_copy.cmake")
 set(table_file "${SOURCE_DIR}/window/main_form_design.txt")
 file(READ "${table_file}" table)
 file(WRITE "${WORK_DIR}/make.cmake"
@@ -14,12 +15,7 @@ function(make name from to)
   set(dir "${WORK_DIR}/${name}")
   file(REMOVE_RECURSE "${dir}")
   file(MAKE_DIRECTORY "${dir}")
-  string(FIND "${table}" "${from}" at)
-  if(at LESS 0)
-    message(FATAL_ERROR "${name}: the table no longer holds '${from}': the case needs a new anchor")
-  endif()
-  string(REPLACE "${from}" "${to}" changed "${table}")
-  file(WRITE "${dir}/main_form_design.txt" "${changed}")
+  windrake_write_changed(${name} "${table}" "${from}" "${to}" "${dir}/main_form_design.txt")
   execute_process(COMMAND "${CMAKE_COMMAND}" -DTABLE=${dir}/main_form_design.txt -DOUT_DIR=${dir}/out
                           -P "${WORK_DIR}/make.cmake"
                   RESULT_VARIABLE result ERROR_VARIABLE error OUTPUT_QUIET)
