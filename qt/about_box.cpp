@@ -23,7 +23,7 @@ namespace {
 // A dialog border: fixed size, a close button, no minimize or maximize.
 constexpr Qt::WindowFlags kBorder = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                     Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-namespace design = window::about_box_design;
+constexpr const window::AboutBoxDesign& design = window::kAboutBoxDesign;
 
 template <class Control>
 Control* Place(Control* control, const char* name, window::Bounds bounds) {
@@ -49,7 +49,7 @@ QLabel* Picture(QWidget* parent) {
 
 QFont ProductNameFont() {
     QFont font = WindowFont();
-    font.setPixelSize(-design::kProductNameFontHeight);
+    font.setPixelSize(-window::kProductNameFontHeight);
     font.setBold(true);
     return font;
 }
@@ -69,7 +69,7 @@ TAboutBox::TAboutBox(QWidget* owner)
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(FromAnsi(window::kAboutCaption));
     setFont(WindowFont());
-    setFixedSize(design::kClientWidth, design::kClientHeight);
+    setFixedSize(design.form.bounds.width, design.form.bounds.height);
     // A screen reader reads a dialog's description with its title, but of
     // its labels only those of three words or more: every text of the box,
     // in the order drawn, so that nothing is left out.
@@ -77,20 +77,20 @@ TAboutBox::TAboutBox(QWidget* owner)
     for (const QLabel* label : {ProductName, Version, Copyright, Label1, Comments}) texts << label->text();
     setAccessibleDescription(texts.join(QStringLiteral(". ")));
 
-    Place(Panel1, "Panel1", design::Panel1);
-    Place(ProgramIcon, "ProgramIcon", design::ProgramIcon);
+    Place(Panel1, "Panel1", design.Panel1);
+    Place(ProgramIcon, "ProgramIcon", design.ProgramIcon);
     ProductName->setFont(ProductNameFont());
     Place(ProductName, "ProductName",
-          {design::ProductName.left, design::ProductName.top,
+          {design.ProductName.left, design.ProductName.top,
            ProductName->fontMetrics().horizontalAdvance(ProductName->text()),
-           design::kProductNameHeight});
-    Place(Version, "Version", design::Version);
-    Place(Copyright, "Copyright", design::Copyright);
-    Place(Label1, "Label1", design::Label1);
-    Place(Comments, "Comments", design::Comments);
+           design.ProductName.height});
+    Place(Version, "Version", design.Version);
+    Place(Copyright, "Copyright", design.Copyright);
+    Place(Label1, "Label1", design.Label1);
+    Place(Comments, "Comments", design.Comments);
     Comments->setWordWrap(true);
 
-    Place(OKButton, "OKButton", design::OKButton);
+    Place(OKButton, "OKButton", design.OKButton);
     OKButton->setDefault(true);
     OKButton->setFocus(Qt::OtherFocusReason);
     connect(OKButton, &QPushButton::clicked, this, [this] { done(window::kModalResultOk); });

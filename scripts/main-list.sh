@@ -1,7 +1,7 @@
 # Where the window's main list (lbMain) lies on the screen, for the scripts
 # that look at it or click it: its place in the design table as the build
 # writes it for scripts (generated/form_design.sh of a build folder, named by
-# WINDRAKE_FORM_DESIGN), rows of its item height behind a 2-pixel frame.
+# WINDRAKE_FORM_DESIGN), rows of its item height behind its frame.
 # Both functions take the client area's origin on the screen
 # (xsession_client_origin). Sourced.
 #
@@ -25,6 +25,6 @@ main_list_probe() {
 
 main_list_row() {
     local scale=${4:-1} left=${form_lbMain[0]} top=${form_lbMain[1]}
-    local row_height=$form_lbMain_item_height
-    echo "$(($1 + (left + 32) * scale)) $(($2 + (top + 2 + $3 * row_height + row_height / 2) * scale))"
+    local row_height=$form_lbMain_item_height frame=$form_lbMain_frame
+    echo "$(($1 + (left + 32) * scale)) $(($2 + (top + frame + $3 * row_height + row_height / 2) * scale))"
 }

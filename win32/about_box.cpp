@@ -19,7 +19,7 @@ constexpr char kPanelClassName[] = "TAboutBoxPanel";
 // A dialog border: fixed size, a close button, no minimize or maximize.
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kExtendedStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
-namespace design = window::about_box_design;
+constexpr const window::AboutBoxDesign& design = window::kAboutBoxDesign;
 
 // The panel's two bevels: lowered outside, raised inside, on the box's colour.
 LRESULT CALLBACK PanelProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -51,7 +51,7 @@ TAboutBox::TAboutBox(HWND owner) : owner_(owner) {
         {.name = kPanelClassName, .backgroundColour = -1, .procedure = &PanelProcedure});
     const std::string caption(window::kAboutCaption);
     CreateWindowExA(kExtendedStyle, kClassName, caption.c_str(), kStyle, 0, 0,
-                    design::kClientWidth, design::kClientHeight, owner,
+                    design.form.bounds.width, design.form.bounds.height, owner,
                     nullptr, GetModuleHandleA(nullptr), static_cast<MessageReceiver*>(this));
     // Panel1 holds the six controls between it and OKButton, placed within it.
     Panel1 = CreateControl(handle_, kPanelClassName, WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT, {}, -1,
@@ -73,7 +73,7 @@ void TAboutBox::Layout(int dpi) {
     const HFONT font = font_;
     const HFONT productNameFont = productNameFont_;
     font_ = CreateDesignFont(Scale(window::kDesignFontHeight, dpi));
-    productNameFont_ = CreateDesignFont(Scale(design::kProductNameFontHeight, dpi), true);
+    productNameFont_ = CreateDesignFont(Scale(window::kProductNameFontHeight, dpi), true);
     for (HWND control : {Version, Copyright, Comments, OKButton, Label1}) {
         SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     }
@@ -81,22 +81,22 @@ void TAboutBox::Layout(int dpi) {
     if (font != nullptr) DeleteObject(font);
     if (productNameFont != nullptr) DeleteObject(productNameFont);
 
-    SetClientSize(handle_, Scale(design::kClientWidth, dpi), Scale(design::kClientHeight, dpi));
-    PlaceControl(Panel1, Scale(design::Panel1, dpi));
-    const window::Bounds iconBounds = Scale(design::ProgramIcon, dpi);
+    SetClientSize(handle_, Scale(design.form.bounds.width, dpi), Scale(design.form.bounds.height, dpi));
+    PlaceControl(Panel1, Scale(design.Panel1, dpi));
+    const window::Bounds iconBounds = Scale(design.ProgramIcon, dpi);
     const HICON icon = icon_;
     icon_ = static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), "MAINICON", IMAGE_ICON,
                                           iconBounds.width, iconBounds.height, LR_DEFAULTCOLOR));
     SendMessageA(ProgramIcon, STM_SETICON, reinterpret_cast<WPARAM>(icon_), 0);
     if (icon != nullptr) DestroyIcon(icon);
     PlaceControl(ProgramIcon, iconBounds);
-    PlaceLabel(ProductName, Scale(design::ProductName.left, dpi),
-               Scale(design::ProductName.top, dpi), Scale(design::kProductNameHeight, dpi));
-    PlaceControl(Version, Scale(design::Version, dpi));
-    PlaceControl(Copyright, Scale(design::Copyright, dpi));
-    PlaceControl(Label1, Scale(design::Label1, dpi));
-    PlaceControl(Comments, Scale(design::Comments, dpi));
-    PlaceControl(OKButton, Scale(design::OKButton, dpi));
+    PlaceLabel(ProductName, Scale(design.ProductName.left, dpi),
+               Scale(design.ProductName.top, dpi), Scale(design.ProductName.height, dpi));
+    PlaceControl(Version, Scale(design.Version, dpi));
+    PlaceControl(Copyright, Scale(design.Copyright, dpi));
+    PlaceControl(Label1, Scale(design.Label1, dpi));
+    PlaceControl(Comments, Scale(design.Comments, dpi));
+    PlaceControl(OKButton, Scale(design.OKButton, dpi));
     InvalidateRect(handle_, nullptr, TRUE);
 }
 

@@ -195,9 +195,9 @@ void TForm1::Layout(int dpi) {
             }
             case ControlKind::Combo: {
                 // Closed, the drop-down is as high as its font makes it; the
-                // list it opens holds every item.
+                // list it opens holds every item within its frame.
                 const auto items = static_cast<int>(OfferedLanguages().size());
-                bounds.height += Scale(items * design.itemHeight + 4, dpi);
+                bounds.height += Scale(items * design.itemHeight + 2 * design.frame, dpi);
                 PlaceControl(control, bounds);
                 break;
             }

@@ -1,8 +1,9 @@
 #pragma once
 // What the design table (window/main_form_design.txt) says of a form and of
 // each of its controls, as the C++ front ends read it. The table itself is
-// made from that file at configure time (window/main_form_controls.h), as
-// the page's placement and the scripts' are.
+// made from that file at configure time (window/main_form_controls.h for
+// the main window, window/form_places.h for the other forms), as the page's
+// placement and the scripts' are.
 
 #include <optional>
 #include <string_view>
@@ -50,6 +51,7 @@ struct ControlDesign {
     std::optional<Control> names;  // a label: the control it names
     int itemHeight;                // a list's or a drop-down's rows, pixels
     int tabWidth;                  // a list's tab stop, dialog units
+    int frame;                     // a list's frame on each side, pixels
     std::string_view text;         // an edit's text before the window is created
 };
 

@@ -1,7 +1,7 @@
 #pragma once
-// The two forms as designed: the main window from its design table
-// (window/main_form_design.txt, made into window/main_form_controls.h), with
-// what the front ends ask of it, and the About box's places; the design font.
+// The forms as designed, from the design table (window/main_form_design.txt):
+// the main window (made into window/main_form_controls.h) with what the front
+// ends ask of it, and the About box (window/form_places.h); the design fonts.
 // Every place and size is in pixels at 96 pixels per inch.
 
 #include <algorithm>
@@ -11,15 +11,10 @@
 #include <string_view>
 
 #include "window/control_design.h"
+#include "window/form_places.h"
 #include "window/main_form_controls.h"
 
 namespace windrake::window {
-
-// Labels size themselves to their caption: only left and top are designed.
-struct LabelPlace {
-    int left;
-    int top;
-};
 
 inline constexpr std::string_view kDesignFontFace = "MS Sans Serif";
 inline constexpr int kDesignFontHeight = -11;  // pixels: 8 points at 96 per inch
@@ -67,24 +62,8 @@ inline constexpr auto kTabOrder = [] {
     return order;
 }();
 
-namespace about_box_design {
-
-inline constexpr int kClientWidth = 298;
-inline constexpr int kClientHeight = 213;
+// The About box's places are kAboutBoxDesign's (window/form_places.h); its
+// product name is drawn larger.
 inline constexpr int kProductNameFontHeight = -16;  // 12 points at 96 per inch
-
-inline constexpr Bounds Panel1{8, 8, 281, 161};
-// Within Panel1.
-inline constexpr Bounds ProgramIcon{8, 8, 32, 32};
-inline constexpr LabelPlace ProductName{64, 16};
-inline constexpr int kProductNameHeight = 20;
-inline constexpr Bounds Version{64, 40, 197, 13};
-inline constexpr Bounds Copyright{8, 72, 265, 17};
-inline constexpr Bounds Label1{8, 88, 265, 13};
-inline constexpr Bounds Comments{8, 112, 265, 41};
-// On the box.
-inline constexpr Bounds OKButton{111, 180, 75, 25};
-
-}  // namespace about_box_design
 
 }  // namespace windrake::window

@@ -32,12 +32,14 @@ XSESSION_WINDOW_MANAGER=none xsession_start || fail "no X session"
 unset WINEPREFIX
 wine_prefix_start display || fail "no Wine prefix"
 
-# The labels lbCapacity and lbDiameter: the client area left of the edits
-# (which start at x 152), down to below lbDiameter (32 + 13).
+# The labels lbCapacity and lbDiameter: the client area left of the edits,
+# down to below lbDiameter, as the design table places them.
+source "${WINDRAKE_FORM_DESIGN:?names generated/form_design.sh of a build folder}"
 photograph_labels() {
     local window=$1 output=$2 x y
+    local width=${form_edKapacitet[0]} height=$((form_lbDiameter[1] + form_lbDiameter[3]))
     read -r x y < <(xsession_client_origin "$window")
-    import -window root -crop "150x50+$x+$y" +repage "$output"
+    import -window root -crop "${width}x$height+$x+$y" +repage "$output"
 }
 
 language() {

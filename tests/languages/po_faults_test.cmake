@@ -2,6 +2,7 @@
 # the file and the entry named: the real files, each case changing one thing.
 # Run as cmake -DSOURCE_DIR=... -DWORK_DIR=... -P po_faults_test.cmake
 
+include("${SOURCE_DIR}/tests/support/changed_copy.cmake")
 set(po_dir "${SOURCE_DIR}/languages/po")
 file(READ "${po_dir}/da.po" danish)
 file(WRITE "${WORK_DIR}/make.cmake"
@@ -13,12 +14,7 @@ function(fault name from to expected)
   file(REMOVE_RECURSE "${dir}")
   file(MAKE_DIRECTORY "${dir}")
   file(COPY "${po_dir}/windrake.pot" DESTINATION "${dir}")
-  string(FIND "${danish}" "${from}" at)
-  if(at LESS 0)
-    message(FATAL_ERROR "${name}: da.po no longer holds '${from}': the case needs a new anchor")
-  endif()
-  string(REPLACE "${from}" "${to}" changed "${danish}")
-  file(WRITE "${dir}/da.po" "${changed}")
+  windrake_write_changed(${name} "${danish}" "${from}" "${to}" "${dir}/da.po")
   foreach(extra IN LISTS ARGN)
     file(WRITE "${dir}/${extra}" "${danish}")
   endforeach()

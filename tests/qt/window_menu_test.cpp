@@ -27,9 +27,11 @@
 #include "qt/system_commands.h"
 #include "qt/window_menu.h"
 #include "ui_test_main.h"
+#include "window/form_design.h"
 #include "windrake/version.h"
 
 using windrake::window::SystemCommand;
+using windrake::window::kAboutBoxDesign;
 using windrake::qt::TAboutBox;
 using windrake::qt::TForm1;
 using windrake::qt::WindowMenu;
@@ -429,30 +431,30 @@ private slots:
         QVERIFY(screen.contains(about.seen.front().frame.topLeft()));
     }
 
+    // The places are the design table's; the texts are the box's own.
     void aboutBoxAsDesigned_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("bounds");  // width -1: fits the caption
+        QTest::addColumn<QRect>("bounds");  // width 0: fits the caption
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("alignment");
-        QTest::newRow("Panel1") << "Panel1" << QRect(8, 8, 281, 161) << "" << 0;
-        QTest::newRow("ProgramIcon") << "ProgramIcon" << QRect(8, 8, 32, 32) << "" << 0;
-        QTest::newRow("ProductName") << "ProductName" << QRect(64, 16, -1, 20) << "Windrake"
-                                     << int(Qt::AlignLeft | Qt::AlignTop);
-        QTest::newRow("Version") << "Version" << QRect(64, 40, 197, 13)
-                                 << QString("Version ") + windrake::kVersion
-                                 << int(Qt::AlignHCenter | Qt::AlignTop);
-        QTest::newRow("Copyright") << "Copyright" << QRect(8, 72, 265, 17)
-                                   << "Copyright \u00A9 2026 the Windrake developers"
-                                   << int(Qt::AlignHCenter | Qt::AlignTop);
-        QTest::newRow("Label1") << "Label1" << QRect(8, 88, 265, 13)
-                                << "Written for anglers by the Windrake project"
-                                << int(Qt::AlignHCenter | Qt::AlignTop);
-        QTest::newRow("Comments") << "Comments" << QRect(8, 112, 265, 41)
-                                  << "Comments: Freeware program  for calculating the line "
-                                     "capacity for diameters not listed on the reel or in the "
-                                     "manual."
-                                  << int(Qt::AlignLeft | Qt::AlignTop);
-        QTest::newRow("OKButton") << "OKButton" << QRect(111, 180, 75, 25) << "OK" << 0;
+        const auto row = [](const char* name, windrake::window::Bounds bounds) -> QTestData& {
+            return QTest::newRow(name) << name << QRect(bounds.left, bounds.top, bounds.width, bounds.height);
+        };
+        const auto& design = kAboutBoxDesign;
+        row("Panel1", design.Panel1) << "" << 0;
+        row("ProgramIcon", design.ProgramIcon) << "" << 0;
+        row("ProductName", design.ProductName) << "Windrake" << int(Qt::AlignLeft | Qt::AlignTop);
+        row("Version", design.Version) << QString("Version ") + windrake::kVersion
+                                       << int(Qt::AlignHCenter | Qt::AlignTop);
+        row("Copyright", design.Copyright) << "Copyright \u00A9 2026 the Windrake developers"
+                                           << int(Qt::AlignHCenter | Qt::AlignTop);
+        row("Label1", design.Label1) << "Written for anglers by the Windrake project"
+                                     << int(Qt::AlignHCenter | Qt::AlignTop);
+        row("Comments", design.Comments) << "Comments: Freeware program  for calculating the line "
+                                            "capacity for diameters not listed on the reel or in the "
+                                            "manual."
+                                         << int(Qt::AlignLeft | Qt::AlignTop);
+        row("OKButton", design.OKButton) << "OK" << 0;
     }
 
     // Built as it is for every showing, here from a Danish window.
@@ -465,7 +467,8 @@ private slots:
         form_->ApplyLanguage();
         TAboutBox box(form_.get());
         QCOMPARE(box.windowTitle(), QStringLiteral("About"));
-        QCOMPARE(box.size(), QSize(298, 213));
+        const windrake::window::Bounds client = kAboutBoxDesign.form.bounds;
+        QCOMPARE(box.size(), QSize(client.width, client.height));
         QCOMPARE(box.minimumSize(), box.maximumSize());
         QVERIFY(!box.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!box.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
@@ -476,7 +479,7 @@ private slots:
         QVERIFY(control != nullptr);
         QCOMPARE(control->pos(), bounds.topLeft());
         QCOMPARE(control->height(), bounds.height());
-        if (bounds.width() >= 0) QCOMPARE(control->width(), bounds.width());
+        if (bounds.width() != windrake::window::kFitsCaption) QCOMPARE(control->width(), bounds.width());
         const bool inPanel = name != QLatin1String("Panel1") && name != QLatin1String("OKButton");
         QCOMPARE(control->parentWidget(), inPanel ? static_cast<QWidget*>(box.Panel1)
                                                   : static_cast<QWidget*>(&box));
@@ -499,7 +502,9 @@ private slots:
         QCOMPARE(box.ProductName->width(),
                  box.ProductName->fontMetrics().horizontalAdvance(QStringLiteral("Windrake")));
         // Three lines of the comment fit its height.
-        QVERIFY(box.Comments->heightForWidth(265) <= 41);
+        const windrake::window::Bounds comments = kAboutBoxDesign.Comments;
+        QVERIFY(box.Comments->heightForWidth(comments.width) <= comments.height);
+        // The icon's large image.
         const QImage shown = box.ProgramIcon->pixmap().toImage();
         QCOMPARE(shown.size(), QSize(32, 32));
         QCOMPARE(shown, qt::LargeProgramIcon().toImage());

@@ -37,6 +37,23 @@ test('the chart follows every Calculate, selection and language, with the table 
   assert.equal(shown.mark, null);
   assert.deepEqual(shown.ticks, ['0.05', '1.50', '6400']);
   assert.deepEqual(shown.axes, ['Diameter (mm)', 'Capacity (m)']);
+  // The drawing is the design table's Chart, and the curve spans the plot
+  // it places there: the first row, the largest, at the plot's top left,
+  // the last at its right edge.
+  const design = await tab.evaluate(() => {
+    const root = getComputedStyle(document.documentElement);
+    const figure = (name) => Number(root.getPropertyValue(`--${name}`));
+    const drawing = document.getElementById('chart').viewBox.baseVal;
+    return {
+      drawing: [drawing.width, drawing.height],
+      chart: [figure('Chart-width'), figure('Chart-height')],
+      plot: { left: figure('ChartPlot-left'), top: figure('ChartPlot-top'), width: figure('ChartPlot-width') },
+    };
+  });
+  assert.ok(design.chart.every((figure) => figure > 0) && design.plot.width > 0, JSON.stringify(design));
+  assert.deepEqual(design.drawing, design.chart);
+  assert.deepEqual(shown.points[0], [design.plot.left, design.plot.top]);
+  assert.equal(shown.points[29][0], design.plot.left + design.plot.width);
   // Capacity falls as the diameter grows: x rises and the curve goes down
   // the picture (SVG's y grows downwards) row by row, never up.
   for (let i = 1; i < 30; i++) {

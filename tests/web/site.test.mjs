@@ -97,6 +97,44 @@ describe('the desktop width', () => {
     });
   }
 
+  // The boxes take their sizes from the design table's About box (its
+  // figures on the page's root), times the same scale: the box's width, its
+  // icon, and its OK, which every box's OK matches.
+  for (const { width, height, scale } of widths) {
+    test(`at ${width} × ${height} the About box and every box's OK have the designed sizes, times ${scale}`, async () => {
+      const { tab, context } = await freshPage({ width, height });
+      const seen = (ids) => tab.evaluate((ids) => {
+        const root = getComputedStyle(document.documentElement);
+        const designed = {};
+        for (const name of ['AboutBox-width', 'ProgramIcon-width', 'ProgramIcon-height', 'OKButton-width',
+                            'OKButton-height']) {
+          designed[name] = Number(root.getPropertyValue(`--${name}`));
+        }
+        const boxes = Object.fromEntries(ids.map((id) => [id, document.getElementById(id).getBoundingClientRect().toJSON()]));
+        return { designed, boxes };
+      }, ids);
+      const near = (actual, designed, what) =>
+        assert.ok(designed > 0 && Math.abs(actual - designed * scale) < 1, `${what}: ${actual} for ${designed}`);
+
+      await openAbout(tab);
+      await tab.waitForSelector('#AboutBox[open]');
+      const { designed, boxes } = await seen(['AboutBox', 'ProgramIcon', 'OKButton']);
+      near(boxes.AboutBox.width, designed['AboutBox-width'], 'the About box');
+      near(boxes.ProgramIcon.width, designed['ProgramIcon-width'], 'the icon\'s width');
+      near(boxes.ProgramIcon.height, designed['ProgramIcon-height'], 'the icon\'s height');
+      near(boxes.OKButton.width, designed['OKButton-width'], 'OK\'s width');
+      near(boxes.OKButton.height, designed['OKButton-height'], 'OK\'s height');
+      await tab.keyboard.press('Enter');
+
+      await openMessage(tab);
+      await tab.waitForSelector('#messageBox[open]');
+      const message = await seen(['messageOk']);
+      assert.ok(message.boxes.messageOk.width >= designed['OKButton-width'] * scale - 1, 'the message box\'s OK');
+      near(message.boxes.messageOk.height, designed['OKButton-height'], 'the message box\'s OK\'s height');
+      await context.close();
+    });
+  }
+
   // Where a caption is too long for its language, a label runs into the
   // control to its right, wraps, or a button cuts its caption.
   test('at 800 × 600 every language\'s captions fit their places', async () => {

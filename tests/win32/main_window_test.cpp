@@ -598,8 +598,8 @@ TEST_F(Win32WindowTest, SystemCommands) {
     EXPECT_EQ("Windrake", aboutSeen.productName);
     EXPECT_EQ(std::string("Version ") + windrake::kVersion, aboutSeen.version);
     EXPECT_EQ("OK", aboutSeen.okCaption);
-    EXPECT_EQ(298, aboutSeen.client.right);
-    EXPECT_EQ(213, aboutSeen.client.bottom);
+    EXPECT_EQ(windrake::window::kAboutBoxDesign.form.bounds.width, aboutSeen.client.right);
+    EXPECT_EQ(windrake::window::kAboutBoxDesign.form.bounds.height, aboutSeen.client.bottom);
     EXPECT_TRUE(IsWindowEnabled(form->Handle()));
     EXPECT_EQ(nullptr, AboutBox);
 

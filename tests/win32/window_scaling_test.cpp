@@ -43,6 +43,10 @@ struct Box {
     int height;
 };
 
+Box DesignedBox(const windrake::window::Bounds& bounds) {
+    return {bounds.left, bounds.top, bounds.width, bounds.height};
+}
+
 Box BoxOf(HWND control) {
     RECT r{};
     GetWindowRect(control, &r);
@@ -329,14 +333,15 @@ TEST_F(ScaledWindowTest, AboutBoxScaled) {
     aboutSeen = {};
     SetTimer(nullptr, 0, 20, &MeasureAboutBox);
     SendMessageA(form->Handle(), WM_SYSCOMMAND, 100, 0);
-    ExpectScaled(298, aboutSeen.client.right, "client width");
-    ExpectScaled(213, aboutSeen.client.bottom, "client height");
-    ExpectScaled({8, 8, 281, 161}, aboutSeen.panel);
-    ExpectScaled({111, 180, 75, 25}, aboutSeen.okButton);
-    ExpectScaled(64, aboutSeen.productName.left, "product name left");
-    ExpectScaled(20, aboutSeen.productName.height, "product name height");
+    const auto& design = windrake::window::kAboutBoxDesign;
+    ExpectScaled(design.form.bounds.width, aboutSeen.client.right, "client width");
+    ExpectScaled(design.form.bounds.height, aboutSeen.client.bottom, "client height");
+    ExpectScaled(DesignedBox(design.Panel1), aboutSeen.panel);
+    ExpectScaled(DesignedBox(design.OKButton), aboutSeen.okButton);
+    ExpectScaled(design.ProductName.left, aboutSeen.productName.left, "product name left");
+    ExpectScaled(design.ProductName.height, aboutSeen.productName.height, "product name height");
     EXPECT_GE(aboutSeen.productName.width, aboutSeen.productNameText);
-    ExpectScaled(32, aboutSeen.icon.cx, "icon");
+    ExpectScaled(design.ProgramIcon.width, aboutSeen.icon.cx, "icon");
     ExpectScaled(-11, aboutSeen.fontHeight, "font height");
 }
 
