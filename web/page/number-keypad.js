@@ -8,19 +8,27 @@
 // "0.40"): where the device's separator is not in that text, the edits get
 // the standard keyboard, whose numbers page has the digits, "." and "-".
 //
+//   windrake.keypad.prepare()  finds the device's separator: the first use
+//                              of the locale's data, a step of its own at
+//                              start-up
 //   windrake.keypad.choose()   once the module has filled the edits
 'use strict';
 
 (() => {
   const { byId } = windrake;
+  let separator = null;
+
+  function prepare() {
+    separator ??= new Intl.NumberFormat().formatToParts(0.5).find((part) => part.type === 'decimal')?.value;
+  }
 
   function choose() {
-    const separator = new Intl.NumberFormat().formatToParts(0.5).find((part) => part.type === 'decimal')?.value;
+    prepare();
     if (byId('edDiameter').value.includes(separator)) return;
     for (const root of [document, byId('layerRow').content]) {
       for (const edit of root.querySelectorAll('[inputmode="decimal"]')) edit.removeAttribute('inputmode');
     }
   }
 
-  windrake.keypad = { choose };
+  windrake.keypad = { prepare, choose };
 })();
