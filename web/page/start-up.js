@@ -1,6 +1,6 @@
 // Start-up, once every other script has wired its part: creates the module
-// with the page object, lets it build the window (its FormCreate), chooses
-// the number edits' keypad by what the module wrote in them, shows the
+// with the page object, lets it build the window (its FormCreate), has the
+// number edits' keypad chosen by what the module wrote in them, shows the
 // window's client and gives the focus to the first control in tab order, and
 // registers the offline cache where the page is served over http(s).
 //
@@ -20,21 +20,11 @@
   const nextTask = () => globalThis.scheduler?.yield?.() ??
     new Promise((resolve) => { setTimeout(resolve, 0); });
 
-  function loadScript(src) {
-    return new Promise((resolve, reject) => {
-      const script = document.createElement('script');
-      script.src = src;
-      script.onload = resolve;
-      script.onerror = () => reject(new Error(`${src} did not load`));
-      document.head.append(script);
-    });
-  }
-
   // The copy of the module for a page opened from the disk, in slices small
   // enough for one task each. (A plain loop: Uint8Array.from walks the
   // string as an iterator, which a phone feels as a long task.)
   async function embeddedModule() {
-    await loadScript('windrake-wasm.js');
+    await windrake.loadScript('windrake-wasm.js');
     const text = globalThis.windrakeWasm;
     delete globalThis.windrakeWasm;
     const bytes = new Uint8Array(text.length);
@@ -57,9 +47,9 @@
 
   async function start() {
     const created = createModule();
+    windrake.keypad.prepare();
     // While the module arrives: the first look at the page's storage opens
-    // the origin's whole store (a wait on the browser), and the device's
-    // number format is the first use of the locale data; neither need then
+    // the origin's whole store (a wait on the browser), which then need not
     // share a task with the window's build.
     await nextTask();
     try {
@@ -67,14 +57,14 @@
     } catch {
       // Storage refused: the module finds it so and keeps nothing.
     }
-    await nextTask();
-    windrake.keypad.prepare();
     const instance = await created;
     await nextTask();
     windrake.moduleCreated(instance);
     windrake.handle('windrake_form_create');
-    await nextTask();
+    // Whenever the device's separator is known: its worker may start later
+    // than the module on a busy phone, and the window need not wait.
     windrake.keypad.choose();
+    await nextTask();
     document.body.classList.add('ready');
     // A box shown at start-up has the focus; it comes here once the box
     // closes (boxes.js).
