@@ -47,10 +47,12 @@
 
   async function start() {
     const created = createModule();
+    // While the module arrives: the worker that finds the device's decimal
+    // separator, and the first look at the page's storage, which opens the
+    // origin's whole store (a wait on the browser); the module's settings
+    // unit started, then the window built.
+    await nextTask();
     windrake.keypad.prepare();
-    // While the module arrives: the first look at the page's storage opens
-    // the origin's whole store (a wait on the browser), which then need not
-    // share a task with the window's build.
     await nextTask();
     try {
       void globalThis.localStorage?.length;
@@ -60,6 +62,8 @@
     const instance = await created;
     await nextTask();
     windrake.moduleCreated(instance);
+    windrake.handle('windrake_session_start');
+    await nextTask();
     windrake.handle('windrake_form_create');
     // Whenever the device's separator is known: its worker may start later
     // than the module on a busy phone, and the window need not wait.
