@@ -178,7 +178,11 @@ describe('what a thumb expects', () => {
         await tab.tap('#edDiameter');
         await tab.keyboard.press('Enter');
         assert.equal((await rows(tab, 'lbMain')).length, 30);
-        assert.equal(await tab.evaluate(() => document.activeElement.matches('input')), false, language);
+        // Gone with the frame that shows the table.
+        const focused = tab.evaluate(() => new Promise((resolve) => {
+          requestAnimationFrame(() => resolve(document.activeElement.matches('input')));
+        }));
+        assert.equal(await focused, false, language);
         await told(words);
       }
       // Told, not shown.
