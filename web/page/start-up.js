@@ -46,11 +46,13 @@
   }
 
   async function start() {
+    // After the page's scripts have run: the module's glue made and its
+    // WebAssembly asked for. While it arrives: the worker that finds the
+    // device's decimal separator, and the first look at the page's storage,
+    // which opens the origin's whole store (a wait on the browser). Then the
+    // module's settings unit started, then the window built.
+    await nextTask();
     const created = createModule();
-    // While the module arrives: the worker that finds the device's decimal
-    // separator, and the first look at the page's storage, which opens the
-    // origin's whole store (a wait on the browser); the module's settings
-    // unit started, then the window built.
     await nextTask();
     windrake.keypad.prepare();
     await nextTask();
