@@ -18,18 +18,29 @@ windrake::web::PageSession& Session() {
     return session;
 }
 
-}  // namespace
-
-extern "C" {
-
-EMSCRIPTEN_KEEPALIVE void windrake_form_create() {
-    // The settings unit's own message boxes are the page's message box too.
+// The session, started with the settings unit's own message boxes as the
+// page's message box too.
+windrake::web::PageSession& StartedSession() {
     windrake::SetMessageBoxHandler([](HWND, const char* text, const char* caption, UINT) {
         windrake::web::PageControls().ShowMessage(text != nullptr ? text : "",
                                                   caption != nullptr ? caption : "Error");
         return IDOK;
     });
-    windrake::web::BuildPage(Session().OfferedLanguages());
+    return Session();
+}
+
+}  // namespace
+
+extern "C" {
+
+// The settings unit started and the window's behaviour made, ahead of
+// windrake_form_create in a task of its own: each takes a phone's processor
+// a while, and the page answers no tap during a task. Optional: the window's
+// build starts the session itself.
+EMSCRIPTEN_KEEPALIVE void windrake_session_start() { StartedSession(); }
+
+EMSCRIPTEN_KEEPALIVE void windrake_form_create() {
+    windrake::web::BuildPage(StartedSession().OfferedLanguages());
     Session().FormCreate();
 }
 

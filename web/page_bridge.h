@@ -48,6 +48,9 @@
 //   addLayer(length, diameter)      a row with these texts, after the others
 //
 // What the page calls (module._name()):
+//   windrake_session_start()        optional, once, before the next in a task
+//                                   of its own: the settings unit started
+//                                   (the window's build starts it otherwise)
 //   windrake_form_create()          once, when the page's elements exist
 //   windrake_control_event(n)       the user's event of control n (its place
 //                                   in form.controls): a click of a button, a

@@ -183,7 +183,10 @@ describe('what a thumb expects', () => {
         await tab.keyboard.press('Enter');
         assert.deepEqual({
           rows: (await rows(tab, 'lbMain')).length,
-          keyboardUp: await tab.evaluate(() => document.activeElement.matches('input')),
+          // Gone with the frame that shows the table.
+          keyboardUp: await tab.evaluate(() => new Promise((resolve) => {
+            requestAnimationFrame(() => resolve(document.activeElement.matches('input')));
+          })),
           heard: await heard(tab, words),
         }, { rows: 30, keyboardUp: false, heard: words }, language);
       }

@@ -14,13 +14,21 @@ import { gzipSync } from 'node:zlib';
 import { launchBrowser, openPage, phone, serveSite, siteDir, storeItems } from './harness.mjs';
 import { languageFiles } from './language_files.js';
 
+// The module's WebAssembly comes twice: windrake.wasm, which a served page
+// streams, and windrake-wasm.js, the same bytes as a script for a page
+// opened from the disk. A page loads one of them: the edition counts the
+// larger, compressed.
+const copies = ['windrake.wasm', 'windrake-wasm.js'];
+const sizes = readdirSync(siteDir).sort().map((file) => {
+  const body = readFileSync(join(siteDir, file));
+  return { file, bytes: body.length, packed: gzipSync(body, { level: 9 }).length };
+});
+const [uncounted] = sizes.filter(({ file }) => copies.includes(file)).sort((a, b) => a.packed - b.packed);
 let total = 0;
 console.log('file\tbytes\tgzip -9');
-for (const file of readdirSync(siteDir).sort()) {
-  const body = readFileSync(join(siteDir, file));
-  const packed = gzipSync(body, { level: 9 }).length;
-  total += packed;
-  console.log(`${file}\t${body.length}\t${packed}`);
+for (const { file, bytes, packed } of sizes) {
+  if (file !== uncounted.file) total += packed;
+  console.log(`${file}\t${bytes}\t${packed}${file === uncounted.file ? '\t(the module once more: not counted)' : ''}`);
 }
 // The edition's budget: 80 KB compressed for the code with English and
 // Danish, taken as 80,000 bytes, and 1 KB more for each further language's

@@ -45,9 +45,14 @@ function fakePage() {
   return page;
 }
 
+// As the page starts: the settings unit a task ahead of the window's build,
+// which shows nothing yet.
 async function loaded() {
   const page = fakePage();
   const module = await createWindrake({ page });
+  module._windrake_session_start();
+  assert.deepEqual([page.form, page.texts, page.descriptions, page.shown, page.menu, page.layers],
+                   [null, { edKapacitet: '100', edDiameter: '0.40' }, {}, [], [], []]);
   module._windrake_form_create();
   return { page, module };
 }

@@ -180,6 +180,9 @@ describe('a phone', () => {
         const { tab, context } = await site.freshPage({ ...phone, beforeLoad: async (t) => {
           if (locale) await (await t.createCDPSession()).send('Emulation.setLocaleOverride', { locale });
         } });
+        // The device's separator comes from a worker, which may answer
+        // after the page is ready.
+        await tab.evaluate(() => windrake.keypad.chosen);
         await addLayers(tab, [['1', '0.20']]);
         const modes = await tab.$$eval('#edKapacitet, #edDiameter, #layerRows input',
           (edits) => edits.map((e) => `${e.inputMode || 'standard'} ${e.enterKeyHint}`));

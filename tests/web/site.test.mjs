@@ -257,22 +257,28 @@ describe('offline and updates', () => {
     }, next);
   }
 
-  test('after the first visit the page works with the network gone', async () => {
+  // Served, the page streams the module's WebAssembly (windrake.wasm) and
+  // never loads the copy a page opened from the disk runs; the offline cache
+  // keeps what a served page loads.
+  test('after the first visit the page works with the network gone, on the module it streamed', async () => {
     const own = await serveSite();
     const context = await site.browser.createBrowserContext();
-    const { tab } = await openPage(context, `${own.origin}/`);
+    const { tab, requests } = await openPage(context, `${own.origin}/`);
     await controlled(tab);
     const cached = await tab.evaluate(async () => {
       const [name] = await caches.keys();
       return (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname);
     });
+    const loaded = requests.map((url) => new URL(url).pathname);
+    assert.ok(loaded.includes('/windrake.wasm'));
     own.offline();
     await tab.reload();
     await ready(tab);
     await tab.keyboard.press('Enter');
     assert.equal((await rows(tab, 'lbMain'))[7], '0.40\t100');
+    assert.deepEqual(requests.map((url) => new URL(url).pathname).filter((p) => p === '/windrake-wasm.js'), []);
     // The worker itself the browser keeps.
-    const files = readdirSync(siteDir).filter((f) => f !== 'sw.js').map((f) => `/${f}`);
+    const files = readdirSync(siteDir).filter((f) => f !== 'sw.js' && f !== 'windrake-wasm.js').map((f) => `/${f}`);
     assert.deepEqual(cached.sort(), ['/', ...files].sort());
     await context.close();
     await own.close();
@@ -320,14 +326,28 @@ describe('offline and updates', () => {
   });
 });
 
-test('opened from the disk, the page works on its own', async () => {
+// A page opened from the disk may not fetch windrake.wasm: it runs the
+// module's copy in windrake-wasm.js, with no network at all.
+test('opened from the disk with no network, the page calculates on its own', async () => {
   const context = await site.browser.createBrowserContext();
-  const { tab, errors } = await openPage(context, `file://${join(siteDir, 'index.html')}`);
+  const consoleErrors = [];
+  const { tab, errors, requests } = await openPage(context, `file://${join(siteDir, 'index.html')}`, {
+    beforeLoad: async (t) => {
+      await t.setOfflineMode(true);
+      t.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
+    },
+  });
   await tab.keyboard.press('Enter');
-  assert.equal((await rows(tab, 'lbMain'))[0], '0.05\t6400');
+  const main = await rows(tab, 'lbMain');
+  assert.deepEqual([main.length, main[0], main[7], main[29]], [30, '0.05\t6400', '0.40\t100', '1.50\t7']);
   await tab.click('#lbMain-0');
   assert.ok((await rows(tab, 'lbDetail')).length > 0);
   assert.equal(await openBox(tab), null);
+  const loaded = requests.map((url) => url.slice(url.lastIndexOf('/') + 1));
+  assert.ok(loaded.includes('windrake-wasm.js'));
+  assert.ok(!loaded.includes('windrake.wasm'));
+  assert.deepEqual(requests.filter((url) => !url.startsWith('file://')), []);
   assert.deepEqual(errors, []);
+  assert.deepEqual(consoleErrors, []);
   await context.close();
 });

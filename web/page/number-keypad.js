@@ -8,19 +8,56 @@
 // "0.40"): where the device's separator is not in that text, the edits get
 // the standard keyboard, whose numbers page has the digits, "." and "-".
 //
-//   windrake.keypad.choose()   once the module has filled the edits
+//   windrake.keypad.prepare()  starts finding the device's separator
+//                              (decimal-separator.js), away from the page's
+//                              thread where a worker can start
+//   windrake.keypad.choose()   once the module has filled the edits; the
+//                              keyboard is chosen once the separator is found
+//   windrake.keypad.chosen     resolves then (null before choose())
 'use strict';
 
 (() => {
   const { byId } = windrake;
+  const script = 'decimal-separator.js';
+  let separator = null;
 
-  function choose() {
-    const separator = new Intl.NumberFormat().formatToParts(0.5).find((part) => part.type === 'decimal')?.value;
-    if (byId('edDiameter').value.includes(separator)) return;
-    for (const root of [document, byId('layerRow').content]) {
-      for (const edit of root.querySelectorAll('[inputmode="decimal"]')) edit.removeAttribute('inputmode');
-    }
+  function find() {
+    return new Promise((resolve) => {
+      // Not found: the standard keyboard, which has "." whatever the region.
+      const here = () => windrake.loadScript(script).then(() => resolve(decimalSeparator()), () => resolve(''));
+      let worker;
+      try {
+        worker = new Worker(script);
+      } catch {
+        here();
+        return;
+      }
+      worker.onmessage = (event) => {
+        worker.terminate();
+        resolve(event.data);
+      };
+      worker.onerror = (event) => {
+        event.preventDefault();
+        worker.terminate();
+        here();
+      };
+    });
   }
 
-  windrake.keypad = { choose };
+  function prepare() {
+    separator ??= find();
+  }
+
+  function choose() {
+    prepare();
+    keypad.chosen = separator.then((found) => {
+      if (found && byId('edDiameter').value.includes(found)) return;
+      for (const root of [document, byId('layerRow').content]) {
+        for (const edit of root.querySelectorAll('[inputmode="decimal"]')) edit.removeAttribute('inputmode');
+      }
+    });
+  }
+
+  const keypad = { prepare, choose, chosen: null };
+  windrake.keypad = keypad;
 })();

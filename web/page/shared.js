@@ -22,6 +22,8 @@
 //                           beside the main one), '' for the designed window
 //   firstControl()          where the focus starts: the first edit in tab
 //                           order
+//   loadScript(src)         runs one more of the edition's scripts;
+//                           resolves once it has run
 'use strict';
 
 const windrake = (() => {
@@ -42,5 +44,12 @@ const windrake = (() => {
     },
     layout: () => getComputedStyle(document.documentElement).getPropertyValue('--layout').trim(),
     firstControl: () => document.getElementById('edKapacitet'),
+    loadScript: (src) => new Promise((resolve, reject) => {
+      const script = document.createElement('script');
+      script.src = src;
+      script.onload = resolve;
+      script.onerror = () => reject(new Error(`${src} did not load`));
+      document.head.append(script);
+    }),
   };
 })();

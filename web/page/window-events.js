@@ -28,13 +28,19 @@
       event.preventDefault();
       if (event.repeat) return;
       timing.markInput(event);
+      const { target } = event;
+      const goKey = target.matches('input') && windrake.layout();
       pressDefaultButton();
       // A touch screen's go key: the on-screen keyboard goes, as it does
       // for a tap on Calculate, and shows the table it would cover (a
       // screen reader hears of it through tablesFilled). A box the press
-      // opened has the focus already and keeps it.
-      if (windrake.layout() && event.target === document.activeElement && event.target.matches('input')) {
-        event.target.blur();
+      // opened has the focus already and keeps it. In the frame that shows
+      // the table: a blur here would lay the page out for the focus's
+      // sake, and the frame then again for the new rows.
+      if (goKey) {
+        requestAnimationFrame(() => {
+          if (target === document.activeElement) target.blur();
+        });
       }
     });
   }
