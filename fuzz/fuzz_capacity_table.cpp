@@ -27,9 +27,12 @@
 #include "calc/input_values.h"
 #include "calc/spool_layer.h"
 #include "fuzz_support.h"
+#include "testkit/table_or_fault.h"
 
 namespace windrake::fuzz {
 namespace {
+
+using testkit::TableOrFault;
 
 std::string Label(std::int64_t hundredths) {
     char text[16];
@@ -52,18 +55,6 @@ void CheckRows(const std::vector<CapacityRow>& rows, std::int64_t first, std::in
         const std::int64_t before = rows[i - 1].capacity;
         if (C0 > 0) Require(row.capacity <= before, what + ": capacity falls", RowText(row));
         if (C0 < 0) Require(row.capacity >= before, what + ": capacity rises", RowText(row));
-    }
-}
-
-// The rows' texts, or the fault that ended the table.
-template <typename Table>
-std::string TableOrFault(Table table) {
-    try {
-        std::string text;
-        for (const CapacityRow& row : table()) text += RowText(row) + "\n";
-        return text;
-    } catch (const EMathError& fault) {
-        return std::string("fault: ") + fault.what();
     }
 }
 

@@ -1,14 +1,16 @@
 #pragma once
 // What both windows of the Win32 front end build their controls with: the
 // design font, a standard control at its place, a label that sizes itself to
-// its caption, and a window's text. Places and font heights are in the
-// window's pixels (win32/dpi.h scales the design's).
+// its caption, and a window's text (read through win32/window_text.h).
+// Places and font heights are in the window's pixels (win32/dpi.h scales the
+// design's).
 
 #include <windows.h>
 
 #include <string>
 #include <string_view>
 
+#include "win32/window_text.h"
 #include "window/form_design.h"
 
 namespace windrake::win32 {
@@ -41,7 +43,6 @@ int TextWidth(HWND control, std::string_view text);
 // as the system draws it now.
 void SetClientSize(HWND window, int width, int height);
 
-std::string WindowText(HWND window);
 void SetText(HWND window, std::string_view text);
 
 }  // namespace windrake::win32

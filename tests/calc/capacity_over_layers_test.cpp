@@ -17,12 +17,14 @@
 #include "calc/input_values.h"
 #include "calc/spool_layer.h"
 #include "exact_reference.h"
+#include "testkit/table_or_fault.h"
 #include "tests/start_up_table.h"
 
 namespace windrake {
 namespace {
 
 namespace exact = testing::exact;
+using testkit::TableOrFault;
 
 struct LayerText {
     std::string length;
@@ -118,18 +120,6 @@ TEST(NoLayers, StartUpTableUnchanged) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].label, testing::kStartUpTable[i].label);
         EXPECT_EQ(rows[i].capacity, testing::kStartUpTable[i].capacity) << rows[i].label;
-    }
-}
-
-// The rows as the lists show them, or the fault that ended the table.
-template <typename Table>
-std::string TableOrFault(Table table) {
-    try {
-        std::string text;
-        for (const CapacityRow& row : table()) text += RowText(row) + "\n";
-        return text;
-    } catch (const EMathError& fault) {
-        return std::string("fault: ") + fault.what();
     }
 }
 

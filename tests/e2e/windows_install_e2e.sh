@@ -18,24 +18,7 @@ stage=${2:?usage: windows_install_e2e.sh SETUP.exe STAGE_DIR VERSION}
 version=${3:?usage: windows_install_e2e.sh SETUP.exe STAGE_DIR VERSION}
 here="$(cd "$(dirname "$0")" && pwd)"
 root="$here/../.."
-source "$root/scripts/xsession.sh"
-source "$root/scripts/wine-env.sh"
-source "$root/scripts/main-list.sh"
-
-cleanup() {
-    wine_prefix_stop
-    xsession_stop
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-XSESSION_WINDOW_MANAGER=none xsession_start || fail "no X session"
-unset WINEPREFIX
-wine_prefix_start display || fail "no Wine prefix"
+source "$here/e2e_session.sh" wine
 # wine_wait waits for the uninstaller that copies itself away.
 wine_server_end
 

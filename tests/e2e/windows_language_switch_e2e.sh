@@ -10,27 +10,7 @@
 set -uo pipefail
 
 program=${1:?usage: windows_language_switch_e2e.sh PATH/TO/windrake.exe}
-scripts="$(dirname "$0")/../../scripts"
-source "$scripts/xsession.sh"
-source "$scripts/wine-env.sh"
-
-app_pid=
-cleanup() {
-    [ -z "$app_pid" ] || xsession_end_process "$app_pid"
-    wine_prefix_stop
-    xsession_stop
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -z "${XSESSION_DIR:-}" ] || [ ! -s "$XSESSION_DIR/app.log" ] || cat "$XSESSION_DIR/app.log" >&2
-    exit 1
-}
-
-XSESSION_WINDOW_MANAGER=none xsession_start || fail "no X session"
-unset WINEPREFIX
-wine_prefix_start display || fail "no Wine prefix"
+source "$(dirname "$0")/e2e_session.sh" wine
 
 # The labels lbCapacity and lbDiameter: the client area left of the edits,
 # down to below lbDiameter, as the design table places them.
@@ -48,19 +28,13 @@ language() {
 }
 
 start() {
-    "$WINE64" "$program" >"$XSESSION_DIR/app.log" 2>&1 &
-    app_pid=$!
-    window=$(xsession_wait_window Windrake 60) || fail "the window did not appear"
+    e2e_start_window 60 "$WINE64" "$program"
+    window=$e2e_window
 }
 
 stop() {
-    local status
     xdotool key Escape
-    xsession_poll 15 eval "! xsession_alive $app_pid" || fail "Escape did not end the program"
-    wait "$app_pid"
-    status=$?
-    app_pid=
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    e2e_expect_exit "Escape" 15
 }
 
 # The same picture twice in a row: drawing has settled.

@@ -17,7 +17,6 @@
 
 #include "caption_neighbours.h"
 #include "modal_boxes.h"
-#include "shown_window.h"
 #include "languages/language_table.h"
 #include "qt/ansi_text.h"
 #include "qt/dialog_units.h"
@@ -27,6 +26,7 @@
 #include "qt/error_reports.h"
 #include "tests/start_up_table.h"
 #include "ui_test_main.h"
+#include "watched_window.h"
 
 using windrake::qt::ListBox;
 using windrake::qt::TForm1;
@@ -133,16 +133,8 @@ class MainWindowTest : public QObject {
     }
 
 private slots:
-    void init() {
-        boxes_ = std::make_unique<ModalBoxWatcher>();
-        form_ = std::make_unique<TForm1>();
-        QVERIFY(windrake::qt::testing::ShowActive(*form_));
-    }
-
-    void cleanup() {
-        form_.reset();
-        boxes_.reset();
-    }
+    void init() { QVERIFY(windrake::qt::testing::OpenWatched(boxes_, form_)); }
+    void cleanup() { windrake::qt::testing::CloseWatched(boxes_, form_); }
 
     void windowIsAFixedNormalWindow() {
         QCOMPARE(form_->windowTitle(), QStringLiteral("Windrake"));

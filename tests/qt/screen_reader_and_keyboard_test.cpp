@@ -15,11 +15,11 @@
 #include <memory>
 
 #include "modal_boxes.h"
-#include "shown_window.h"
 #include "qt/contrast.h"
 #include "qt/list_box.h"
 #include "qt/main_form.h"
 #include "ui_test_main.h"
+#include "watched_window.h"
 
 using windrake::qt::ContrastRatio;
 using windrake::qt::kNonTextContrast;
@@ -116,15 +116,10 @@ class ScreenReaderAndKeyboardTest : public QObject {
     }
 
 private slots:
-    void init() {
-        boxes_ = std::make_unique<ModalBoxWatcher>();
-        form_ = std::make_unique<TForm1>();
-        QVERIFY(windrake::qt::testing::ShowActive(*form_));
-    }
+    void init() { QVERIFY(windrake::qt::testing::OpenWatched(boxes_, form_)); }
 
     void cleanup() {
-        form_.reset();
-        boxes_.reset();
+        windrake::qt::testing::CloseWatched(boxes_, form_);
         QApplication::setPalette(QPalette());
     }
 

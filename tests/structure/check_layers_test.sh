@@ -13,7 +13,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/windrake-layers.XXXXXX") || exit 1
 trap 'rm -rf "$work"' EXIT
 checker=$source_dir/scripts/check-layers
 
-for folder in calc icons languages platform settings window qt win32 web cli bench fuzz tools tests; do
+for folder in calc icons languages platform settings window qt win32 web testkit cli bench fuzz tools tests; do
     cp -R "$source_dir/$folder" "$work/"
 done
 "$checker" "$work" >"$work.out" 2>&1 || fail "the tree itself fails: $(cat "$work.out")"
@@ -39,6 +39,12 @@ cli/planted.cpp|window/main_form_behaviour.h|passes
 calc/node_modules/planted.c|qt/main_form.h|passes
 calc/build/planted.h|qt/main_form.h|passes
 tests/planted.cpp|qt/main_form.h|passes
+fuzz/planted.cpp|tests/start_up_table.h|fails
+tests/planted.cpp|fuzz/fuzz_support.h|fails
+testkit/planted.h|tests/start_up_table.h|fails
+testkit/planted.h|qt/main_form.h|fails
+testkit/planted.h|calc/capacity.h|passes
+fuzz/planted.cpp|testkit/table_or_fault.h|passes
 icons/planted.h|calc/capacity.h|fails
 win32/planted.rc|qt/windrake.ico|fails
 win32/planted.rc|icons/windrake.ico|passes"

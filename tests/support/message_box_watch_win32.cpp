@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "tests/support/message_box_watch.h"
+#include "win32/window_text.h"
 
 namespace windrake::testing {
 
@@ -35,14 +36,6 @@ BOOL CALLBACK FindMessageBox(HWND window, LPARAM param) {
     return FALSE;
 }
 
-std::string WindowText(HWND window) {
-    const int length = GetWindowTextLengthA(window);
-    std::string text(static_cast<std::size_t>(length) + 1, '\0');
-    const int copied = GetWindowTextA(window, text.data(), length + 1);
-    text.resize(static_cast<std::size_t>(copied > 0 ? copied : 0));
-    return text;
-}
-
 }  // namespace
 
 struct MessageBoxWatch::State {
@@ -63,7 +56,8 @@ struct MessageBoxWatch::State {
     // Presses OK and waits until the box is gone, so that the next box found
     // is a new one even if it gets the same handle.
     void Answer(HWND box) {
-        ShownMessageBox shown{WindowText(box), WindowText(GetDlgItem(box, kMessageTextId))};
+        ShownMessageBox shown{win32::WindowText(box),
+                              win32::WindowText(GetDlgItem(box, kMessageTextId))};
         {
             std::lock_guard lock(mutex);
             answered.push_back(std::move(shown));
