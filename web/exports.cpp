@@ -29,7 +29,7 @@ EMSCRIPTEN_KEEPALIVE void windrake_form_create() {
                                                   caption != nullptr ? caption : "Error");
         return IDOK;
     });
-    windrake::web::BuildPage(Session().OfferedLanguages());
+    windrake::web::BuildPage();
     Session().FormCreate();
 }
 
@@ -40,7 +40,7 @@ EMSCRIPTEN_KEEPALIVE void windrake_control_event(int control) {
 }
 
 EMSCRIPTEN_KEEPALIVE void windrake_system_command(int command) {
-    Session().HandleSystemCommand(static_cast<windrake::window::SystemCommand>(
+    Session().WindowMenuCommand(static_cast<windrake::window::SystemCommand>(
         static_cast<unsigned int>(command)));
 }
 
