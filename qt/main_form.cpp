@@ -89,7 +89,7 @@ TForm1::TForm1(QWidget* parent, Languages languages)
       lbLanguage(Widget<QLabel>(Control::lbLanguage)),
       cbLanguage(Widget<QComboBox>(Control::cbLanguage)),
       systemMenu_(new WindowMenu(*this, [this](window::SystemCommand command) {
-          RunHandler([this, command] { HandleSystemCommand(command); });
+          RunHandler([this, command] { WindowMenuCommand(command); });
       })),
       announcer_(new Announcer(this)) {
     auto* const altLetters = new AltLetterGuard(this);
@@ -124,8 +124,6 @@ TForm1::TForm1(QWidget* parent, Languages languages)
             case ControlKind::Combo: {
                 auto* combo = static_cast<QComboBox*>(widget);
                 combo->setEditable(false);
-                for (const Language& language : OfferedLanguages()) combo->addItem(FromAnsi(language.item));
-                combo->setCurrentIndex(-1);  // adding the first item selected it
                 // Qt 6.4's drop-down gives a screen reader no value: its
                 // description carries the chosen item, read with the focus.
                 // A change is announced, as Qt's news of a changed
@@ -219,10 +217,23 @@ void TForm1::AddItem(Control list, const CapacityRow& row) {
 
 int TForm1::SelectedIndex(Control list) const { return Widget<ListBox>(list)->SelectedIndex(); }
 
-int TForm1::LanguageIndex() const { return cbLanguage->currentIndex(); }
+void TForm1::SetItems(Control dropDown, const std::vector<window::DropDownItem>& items) {
+    auto* const combo = Widget<QComboBox>(dropDown);
+    if (combo == nullptr) return;
+    combo->clear();
+    for (const window::DropDownItem& item : items) combo->addItem(FromAnsi(item.text));
+    combo->setCurrentIndex(-1);  // adding the first item selected it
+}
+
+int TForm1::ItemIndex(Control dropDown) const {
+    const auto* const combo = Widget<QComboBox>(dropDown);
+    return combo != nullptr ? combo->currentIndex() : -1;
+}
 
 // An index beyond the items leaves none selected.
-void TForm1::SetLanguageIndex(int index) { cbLanguage->setCurrentIndex(index); }
+void TForm1::SetItemIndex(Control dropDown, int index) {
+    if (auto* const combo = Widget<QComboBox>(dropDown)) combo->setCurrentIndex(index);
+}
 
 void TForm1::ShowMessage(std::string_view text, std::string_view caption) {
     QMessageBox box(QMessageBox::NoIcon, FromAnsi(caption), FromAnsi(text), QMessageBox::Ok, this);
@@ -247,8 +258,8 @@ void TForm1::InsertWindowMenuItem(int position, window::SystemCommand command, s
     systemMenu_->InsertItem(position, command, FromAnsi(text));
 }
 
-void TForm1::HandleSystemCommand(window::SystemCommand command) {
-    if (MainFormBehaviour::HandleSystemCommand(command) == window::CommandRoute::PassOn) {
+void TForm1::WindowMenuCommand(window::SystemCommand command) {
+    if (RouteSystemCommand(command) == window::CommandRoute::PassOn) {
         systemMenu_->CarryOut(command);
     }
 }

@@ -6,6 +6,7 @@
 // diameter when it is created and hands them back when it closes.
 
 #include <array>
+#include <vector>
 
 #include "languages/language_table.h"
 #include "qt/form.h"
@@ -36,8 +37,8 @@ class TForm1 : public Form, public window::FormControls, public window::MainForm
     const std::array<QWidget*, window::kControlCount> controls_;
 
 public:
-    // Builds the window with its designed controls and settings, the
-    // drop-down's items from the languages, then runs FormCreate; an error in
+    // Builds the window with its designed controls and settings, then runs
+    // FormCreate, which gives the drop-down the languages; an error in
     // FormCreate is reported and the window is still created.
     explicit TForm1(QWidget* parent = nullptr, Languages languages = kLanguages);
     ~TForm1() override;
@@ -58,7 +59,7 @@ public:
 
     // A command chosen on the window menu: About shows the About box, every
     // other command is the platform's.
-    void HandleSystemCommand(window::SystemCommand command);
+    void WindowMenuCommand(window::SystemCommand command);
 
     // The window's own copy of the window menu.
     WindowMenu& SystemMenu() const { return *systemMenu_; }
@@ -71,8 +72,9 @@ public:
     void ClearItems(window::Control list) override;
     void AddItem(window::Control list, const CapacityRow& row) override;
     int SelectedIndex(window::Control list) const override;
-    int LanguageIndex() const override;
-    void SetLanguageIndex(int index) override;
+    void SetItems(window::Control dropDown, const std::vector<window::DropDownItem>& items) override;
+    int ItemIndex(window::Control dropDown) const override;
+    void SetItemIndex(window::Control dropDown, int index) override;
     void ShowMessage(std::string_view text, std::string_view caption) override;
     void ShowAboutBox() override;
     void Close() override;

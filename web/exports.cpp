@@ -40,7 +40,8 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE void windrake_session_start() { StartedSession(); }
 
 EMSCRIPTEN_KEEPALIVE void windrake_form_create() {
-    windrake::web::BuildPage(StartedSession().OfferedLanguages());
+    StartedSession();
+    windrake::web::BuildPage();
     Session().FormCreate();
 }
 
@@ -51,7 +52,7 @@ EMSCRIPTEN_KEEPALIVE void windrake_control_event(int control) {
 }
 
 EMSCRIPTEN_KEEPALIVE void windrake_system_command(int command) {
-    Session().HandleSystemCommand(static_cast<windrake::window::SystemCommand>(
+    Session().WindowMenuCommand(static_cast<windrake::window::SystemCommand>(
         static_cast<unsigned int>(command)));
 }
 

@@ -8,44 +8,9 @@
 // (calc/windows_1252.h). The page holds no caption, message,
 // parse rule or default of its own: all of them come from here.
 //
-// What the module calls, as methods of `page` (controls by their names in
-// the design table, lists "lbMain" and "lbDetail"; the table's controls with
-// no place are the page's own: the chart's axis captions and the layer
-// panel's captions, buttons and note):
-//   build(form)                     once, before anything else: form is
-//                                   { caption, controls, defaultButton,
-//                                   cancelButton, languages, okCaption }:
-//                                   the window's caption, every control's
-//                                   name in the table's order (the number
-//                                   windrake_control_event takes), the
-//                                   buttons Enter and Escape press, the
-//                                   drop-down's items as { item, lang }, the
-//                                   message box's button
-//   text(name) -> string            an edit's text or a caption
-//   setText(name, text)             "&" in a caption marks its access key;
-//                                   the layers note shows only with a text
-//   setDescription(name, text)      what a screen reader says of the
-//                                   control after its name (the lists')
-//   clearItems(list)
-//   addItem(list, row)              row: { text, label, capacity, value }:
-//                                   the line the list shows ("label\tcapacity"),
-//                                   its two parts as texts, and the capacity
-//                                   as a number for drawing
-//   selectedIndex(list) -> number   -1 when no row is selected
-//   languageIndex() -> number       cbLanguage's item index, -1 none
-//   setLanguageIndex(index)         an index beyond the items selects none
-//   showMessage(text, caption)      a modal box with one OK button
-//   showErrorReport(text, caption)  the report of an error that left a handler
-//   showAboutBox(box)               box: { caption, productName, version,
-//                                   copyright, authorCredit, comments,
-//                                   okCaption }
-//   close()                         a browser closes tabs, not pages: nothing
-//   insertWindowMenuSeparator(position)
-//   insertWindowMenuItem(position, command, text)
-//   layerCount() -> number          rows of the "Spool already holds" panel
-//   layerText(index, field) -> string  field 0 the length, 1 the diameter
-//   clearLayers()
-//   addLayer(length, diameter)      a row with these texts, after the others
+// What the module calls, as methods of `page`, with their types and
+// meaning: web/page_contract.txt, from which the build makes the module's
+// calls (page_contract.h) and the tests' check of a page.
 //
 // What the page calls (module._name()):
 //   windrake_session_start()        optional, once, before the next in a task
@@ -70,7 +35,6 @@
 
 #include <string>
 
-#include "languages/language_table.h"
 #include "window/form_controls.h"
 #include "window/layer_source.h"
 
@@ -82,7 +46,7 @@ window::FormControls& PageControls();
 window::LayerSource& PageLayers();
 
 // page.build, once, before the window is created.
-void BuildPage(Languages languages);
+void BuildPage();
 
 // page.showErrorReport.
 void ShowErrorReport(const std::string& text, const std::string& caption);

@@ -60,8 +60,8 @@ void PageSession::ControlEvent(window::Control control) {
     Run([this, control] { behaviour_.ControlEvent(control); });
 }
 
-void PageSession::HandleSystemCommand(window::SystemCommand command) {
-    Run([this, command] { behaviour_.HandleSystemCommand(command); });
+void PageSession::WindowMenuCommand(window::SystemCommand command) {
+    Run([this, command] { behaviour_.RouteSystemCommand(command); });
 }
 
 void PageSession::Close() {

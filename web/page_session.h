@@ -36,9 +36,6 @@ public:
     PageSession(window::FormControls& controls, ErrorReport report,
                 window::LayerSource* layers = nullptr);
 
-    // The languages the page's drop-down offers, for building it.
-    Languages OfferedLanguages() const { return behaviour_.OfferedLanguages(); }
-
     void FormCreate();
     // The user's event of a control (MainFormBehaviour::ControlEvent); the
     // edits' own events (a text typed) have no handler but count as an edit
@@ -46,7 +43,7 @@ public:
     void ControlEvent(window::Control control);
     // The window menu of the page: the About command opens the About box; a
     // page has no other system commands to pass anything on to.
-    void HandleSystemCommand(window::SystemCommand command);
+    void WindowMenuCommand(window::SystemCommand command);
     // The page is hidden or left: the close query of a close that cannot be
     // refused, then every parameter this page changed written. May run any
     // number of times.

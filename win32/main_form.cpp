@@ -158,10 +158,6 @@ void TForm1::BuildControl(Control control) {
             break;
         case ControlKind::Combo:
             standard("COMBOBOX", WS_VSCROLL | CBS_DROPDOWNLIST, 0);
-            for (const Language& language : OfferedLanguages()) {
-                const std::string item(language.item);
-                SendMessageA(made, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
-            }
             break;
     }
 }
@@ -196,7 +192,7 @@ void TForm1::Layout(int dpi) {
             case ControlKind::Combo: {
                 // Closed, the drop-down is as high as its font makes it; the
                 // list it opens holds every item within its frame.
-                const auto items = static_cast<int>(OfferedLanguages().size());
+                const auto items = static_cast<int>(SendMessageA(control, CB_GETCOUNT, 0, 0));
                 bounds.height += Scale(items * design.itemHeight + 2 * design.frame, dpi);
                 PlaceControl(control, bounds);
                 break;
@@ -214,7 +210,7 @@ void TForm1::Layout(int dpi) {
 
 LRESULT TForm1::HandleSystemCommand(WPARAM command, LPARAM position) {
     window::CommandRoute route = window::CommandRoute::Handled;
-    RunHandler(handle_, [&] { route = MainFormBehaviour::HandleSystemCommand(command); });
+    RunHandler(handle_, [&] { route = RouteSystemCommand(command); });
     if (route == window::CommandRoute::PassOn) {
         return DefWindowProcA(handle_, WM_SYSCOMMAND, command, position);
     }
@@ -351,14 +347,28 @@ int TForm1::SelectedIndex(Control list) const {
     return static_cast<int>(SendMessageA(Slot(list), LB_GETCURSEL, 0, 0));
 }
 
-int TForm1::LanguageIndex() const {
-    return static_cast<int>(SendMessageA(cbLanguage, CB_GETCURSEL, 0, 0));
+// The list the drop-down opens holds every item: the window is laid out
+// again for their number.
+void TForm1::SetItems(Control dropDown, const std::vector<window::DropDownItem>& items) {
+    const HWND handle = Slot(dropDown);
+    if (handle == nullptr) return;
+    SendMessageA(handle, CB_RESETCONTENT, 0, 0);
+    for (const window::DropDownItem& item : items) {
+        SendMessageA(handle, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.text.c_str()));
+    }
+    Layout(WindowDpi(handle_));
+}
+
+int TForm1::ItemIndex(Control dropDown) const {
+    const HWND handle = Slot(dropDown);
+    return handle != nullptr ? static_cast<int>(SendMessageA(handle, CB_GETCURSEL, 0, 0)) : -1;
 }
 
 // An index outside the items selects none.
-void TForm1::SetLanguageIndex(int index) {
-    const auto count = static_cast<int>(SendMessageA(cbLanguage, CB_GETCOUNT, 0, 0));
-    SendMessageA(cbLanguage, CB_SETCURSEL, index >= 0 && index < count ? index : -1, 0);
+void TForm1::SetItemIndex(Control dropDown, int index) {
+    const HWND handle = Slot(dropDown);
+    const auto count = static_cast<int>(SendMessageA(handle, CB_GETCOUNT, 0, 0));
+    SendMessageA(handle, CB_SETCURSEL, index >= 0 && index < count ? index : -1, 0);
 }
 
 void TForm1::ShowMessage(std::string_view text, std::string_view caption) {

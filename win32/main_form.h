@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <array>
+#include <vector>
 
 #include "languages/language_table.h"
 #include "win32/accessible_descriptions.h"
@@ -20,7 +21,9 @@
 
 namespace windrake::win32 {
 
-class TForm1 final : private window::FormControls,
+// Its controls are also reachable as the behaviour reaches them, by the
+// design table's Control (window::FormControls), as the Qt window's are.
+class TForm1 final : public window::FormControls,
                      private MessageReceiver,
                      public window::MainFormBehaviour {
     // Every control of the design that is placed on the form, by Control;
@@ -33,9 +36,8 @@ class TForm1 final : private window::FormControls,
 
 public:
     // Builds the window with its designed controls and settings at its DPI,
-    // hidden, the drop-down's items from the languages, then runs
-    // FormCreate; an error in FormCreate is reported and the window is still
-    // created.
+    // hidden, then runs FormCreate, which gives the drop-down the languages;
+    // an error in FormCreate is reported and the window is still created.
     explicit TForm1(Languages languages = kLanguages);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
@@ -71,6 +73,24 @@ public:
     // true when the message was one of those and has been handled.
     bool TranslateDialogKey(MSG& message);
 
+    // window::FormControls
+    std::string Text(window::Control control) const override;
+    void SetText(window::Control control, std::string_view text) override;
+    void SetDescription(window::Control control, std::string_view text) override;
+    void Announce(std::string_view text) override;
+    void ClearItems(window::Control list) override;
+    void AddItem(window::Control list, const CapacityRow& row) override;
+    int SelectedIndex(window::Control list) const override;
+    void SetItems(window::Control dropDown, const std::vector<window::DropDownItem>& items) override;
+    int ItemIndex(window::Control dropDown) const override;
+    void SetItemIndex(window::Control dropDown, int index) override;
+    void ShowMessage(std::string_view text, std::string_view caption) override;
+    void ShowAboutBox() override;
+    void Close() override;
+    void InsertWindowMenuSeparator(int position) override;
+    void InsertWindowMenuItem(int position, window::SystemCommand command,
+                              std::string_view text) override;
+
 private:
     LRESULT Receive(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
     void Command(int id, int notification);
@@ -82,23 +102,6 @@ private:
     // A dialog's default frame: on a push button while it has the focus, on
     // the default button while anything else has it.
     void ShowDefaultFrame();
-
-    // window::FormControls
-    std::string Text(window::Control control) const override;
-    void SetText(window::Control control, std::string_view text) override;
-    void SetDescription(window::Control control, std::string_view text) override;
-    void Announce(std::string_view text) override;
-    void ClearItems(window::Control list) override;
-    void AddItem(window::Control list, const CapacityRow& row) override;
-    int SelectedIndex(window::Control list) const override;
-    int LanguageIndex() const override;
-    void SetLanguageIndex(int index) override;
-    void ShowMessage(std::string_view text, std::string_view caption) override;
-    void ShowAboutBox() override;
-    void Close() override;
-    void InsertWindowMenuSeparator(int position) override;
-    void InsertWindowMenuItem(int position, window::SystemCommand command,
-                              std::string_view text) override;
 
     HWND handle_ = nullptr;
     HFONT font_ = nullptr;

@@ -14,12 +14,20 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/capacity.h"
 #include "window/form_design.h"
 #include "window/system_menu_command.h"
 
 namespace windrake::window {
+
+struct DropDownItem {
+    std::string text;
+    std::string language;
+
+    friend bool operator==(const DropDownItem&, const DropDownItem&) = default;
+};
 
 class FormControls {
 public:
@@ -47,11 +55,15 @@ public:
     // −1 when no row is selected.
     virtual int SelectedIndex(Control list) const = 0;
 
-    // The item index of cbLanguage: an index of the language table, −1 for
-    // none. Setting it does not raise the drop-down's change event, and an
-    // index outside its items leaves none selected.
-    virtual int LanguageIndex() const = 0;
-    virtual void SetLanguageIndex(int index) = 0;
+    // The drop-downs. Their items replace any before, none of them
+    // selected; an item's language (a BCP 47 tag, empty for the window's
+    // own) is the one its text is written in, for a front end that tells a
+    // screen reader how to say it.
+    virtual void SetItems(Control dropDown, const std::vector<DropDownItem>& items) = 0;
+    // −1 when no item is selected. Setting it does not raise the drop-down's
+    // change event, and an index outside its items leaves none selected.
+    virtual int ItemIndex(Control dropDown) const = 0;
+    virtual void SetItemIndex(Control dropDown, int index) = 0;
 
     // A modal message box owned by the window: the text, the caption, one OK
     // button and no icon. Returns once the user has closed it.

@@ -1,6 +1,7 @@
 #include "window/main_form_behaviour.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,16 @@ constexpr EventBinding kEvents[] = {
     {Control::edLayer, &MainFormBehaviour::edLayerChange},
 };
 
+// Each language's item is its own name, in its own language.
+std::vector<DropDownItem> LanguageItems(Languages languages) {
+    std::vector<DropDownItem> items;
+    items.reserve(languages.size());
+    for (const Language& language : languages) {
+        items.push_back({std::string(language.item), std::string(language.tag)});
+    }
+    return items;
+}
+
 std::optional<SpoolInputs> ReadInputs(const FormControls& controls) {
     return ParseSpoolInputs(controls.Text(Control::edKapacitet), controls.Text(Control::edDiameter));
 }
@@ -61,7 +72,7 @@ void MainFormBehaviour::ControlEvent(Control control) {
 }
 
 const Language& MainFormBehaviour::CurrentLanguage() const {
-    return LanguageAt(languages_, controls_.LanguageIndex());
+    return LanguageAt(languages_, controls_.ItemIndex(Control::cbLanguage));
 }
 
 // Each layer is parsed as the user reaches it; the first that fails is the
@@ -157,9 +168,11 @@ void MainFormBehaviour::LayersChanged() {
 }
 
 void MainFormBehaviour::FormCreate() {
+    // First, as a designed drop-down's items are there before anything runs.
+    controls_.SetItems(Control::cbLanguage, LanguageItems(languages_));
     DeclarePersistedParameters();
     // An index beyond the items leaves none selected.
-    controls_.SetLanguageIndex(ParamLanguage);
+    controls_.SetItemIndex(Control::cbLanguage, ParamLanguage);
     controls_.SetText(Control::edKapacitet, FormatInteger(ParamCapacity));
     controls_.SetText(Control::edDiameter, FormatFixed(ParamDiameter, 2));
     controls_.InsertWindowMenuSeparator(kAboutSeparatorPosition);
@@ -180,7 +193,7 @@ void MainFormBehaviour::FormCreate() {
 // when the program ends. A text that does not parse leaves its parameter as
 // it was and never holds up the close.
 void MainFormBehaviour::FormCloseQuery(bool& canClose, CloseKind kind) {
-    ParamLanguage = controls_.LanguageIndex();
+    ParamLanguage = controls_.ItemIndex(Control::cbLanguage);
     // A diameter beyond the double range (1e400) is an overflow, and a
     // refusable close ends here: the window stays open.
     const NarrowedReal<double> diameter =
@@ -231,7 +244,7 @@ void MainFormBehaviour::ShowTables(Tables tables) {
     controls_.SetText(Control::layersNote, note);
 }
 
-CommandRoute MainFormBehaviour::HandleSystemCommand(SystemCommand command) {
+CommandRoute MainFormBehaviour::RouteSystemCommand(SystemCommand command) {
     if (!IsAboutCommand(command)) return CommandRoute::PassOn;
     controls_.ShowAboutBox();
     return CommandRoute::Handled;

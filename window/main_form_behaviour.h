@@ -39,7 +39,7 @@ enum class CloseKind {
 class MainFormBehaviour {
 public:
     // The languages are the drop-down's items, in order (kLanguages but in
-    // tests).
+    // tests): FormCreate gives them to cbLanguage.
     explicit MainFormBehaviour(FormControls& controls, Languages languages = kLanguages)
         : controls_(controls), languages_(languages) {}
 
@@ -52,9 +52,6 @@ public:
     // so, at most kMaxLayers layers are taken, and the layers are kept with
     // the parameters. Without a source nothing of this happens.
     void SetLayerSource(LayerSource* layers) { layers_ = layers; }
-
-    // The languages the drop-down offers, its items in order.
-    Languages OfferedLanguages() const { return languages_; }
 
     // The user's event of a control: a button's click, a selection in a list
     // by mouse or key, a choice in the drop-down. It runs the handler bound
@@ -76,8 +73,9 @@ public:
     void btnAddLayerClick();
     void btnRemoveLayerClick();
     void edLayerChange();
-    // Declares the persisted parameters, shows them, applies the language and
-    // adds the About command to the window menu.
+    // Fills the language drop-down with the languages, declares the
+    // persisted parameters, shows them, applies the language and adds the
+    // About command to the window menu.
     void FormCreate();
     // Copies the language and every input that parses into the persisted
     // parameters; the close always goes ahead, unless a refusable close
@@ -87,8 +85,9 @@ public:
     // Every language-dependent text from the drop-down's item index.
     void ApplyLanguage();
 
-    // The About command opens the About box; every other command is passed on.
-    CommandRoute HandleSystemCommand(SystemCommand command);
+    // The behaviour's part of a window-menu command: the About command opens
+    // the About box; every other command is routed back to the platform.
+    CommandRoute RouteSystemCommand(SystemCommand command);
 
     // The message for an input that does not parse: empty until
     // ApplyLanguage first runs, then the current language's.

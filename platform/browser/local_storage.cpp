@@ -6,10 +6,8 @@
 
 namespace {
 
-// The string each item held when this page last read or wrote it, by name.
-EM_JS(int, windrake_storage_seen, (), {
-    return Module['windrakeStorageSeen'] || (Module['windrakeStorageSeen'] = new Map());
-});
+// What this page last read or wrote of each item is windrakeStorageSeen
+// (local_storage.js).
 
 // 1 and the text in `*text` (null when not stored), or 0 when there is no
 // storage to ask.
@@ -19,7 +17,7 @@ EM_JS(int, windrake_storage_get, (const char* name, int nameLength, char** text)
         if (!storage) return 0;
         var key = windrake_text_from_c(name, nameLength);
         var value = storage.getItem(key);
-        windrake_storage_seen().set(key, value);
+        windrakeStorageSeen.set(key, value);
         var crossed = windrake_text_to_c(value);
         HEAPU32[text >> 2] = crossed;
         return 1;
@@ -36,7 +34,7 @@ EM_JS(int, windrake_storage_set,
         var key = windrake_text_from_c(name, nameLength);
         var value = windrake_text_from_c(text, textLength);
         storage.setItem(key, value);
-        windrake_storage_seen().set(key, value);
+        windrakeStorageSeen.set(key, value);
         return 1;
     } catch (error) {
         return 0;
@@ -48,7 +46,7 @@ EM_JS(int, windrake_storage_unchanged, (const char* name, int nameLength), {
         var storage = globalThis.localStorage;
         if (!storage) return 0;
         var key = windrake_text_from_c(name, nameLength);
-        var seen = windrake_storage_seen();
+        var seen = windrakeStorageSeen;
         return seen.has(key) && storage.getItem(key) === seen.get(key) ? 1 : 0;
     } catch (error) {
         return 0;

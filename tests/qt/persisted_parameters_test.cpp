@@ -156,7 +156,7 @@ class PersistedParametersTest : public QObject {
                 break;
             }
             case CloseRoute::CloseCommand:
-                form_->HandleSystemCommand(windrake::qt::kCloseCommand);
+                form_->WindowMenuCommand(windrake::qt::kCloseCommand);
                 break;
         }
         // The window menu's command comes once the menu has gone.

@@ -365,7 +365,7 @@ private slots:
         QFETCH(bool, minimized);
         QFETCH(bool, visible);
         AboutBoxWatcher about(BoxEnd::OkClick);
-        form_->HandleSystemCommand(static_cast<SystemCommand>(command));
+        form_->WindowMenuCommand(static_cast<SystemCommand>(command));
         QCOMPARE(about.seen.size(), std::size_t(aboutShown ? 1 : 0));
         QCOMPARE(form_->isMinimized(), minimized);
         QCOMPARE(form_->isVisible(), visible);
@@ -373,12 +373,12 @@ private slots:
     }
 
     void restoreAfterMinimize() {
-        form_->HandleSystemCommand(qt::kMinimizeCommand);
+        form_->WindowMenuCommand(qt::kMinimizeCommand);
         QVERIFY(form_->isMinimized());
         const auto entries = form_->SystemMenu().Entries();
         QVERIFY(entries[0].enabled);   // Restore
         QVERIFY(!entries[3].enabled);  // Minimize
-        form_->HandleSystemCommand(qt::kRestoreCommand);
+        form_->WindowMenuCommand(qt::kRestoreCommand);
         QVERIFY(!form_->isMinimized());
         QVERIFY(form_->isVisible());
     }
@@ -400,7 +400,7 @@ private slots:
         AboutBoxWatcher about(end);
         for (int showing = 1; showing <= 3; ++showing) {
             form_->move(100 * showing, 50 * showing);
-            form_->HandleSystemCommand(window::kAboutCommand);
+            form_->WindowMenuCommand(window::kAboutCommand);
             QCOMPARE(about.seen.size(), std::size_t(showing));
             const SeenAboutBox& box = about.seen.back();
             QVERIFY(box.modal);
@@ -426,7 +426,7 @@ private slots:
         AboutBoxWatcher about(BoxEnd::OkClick);
         const QRect screen = form_->screen()->availableGeometry();
         form_->move(screen.left() - 200, screen.top() - 200);
-        form_->HandleSystemCommand(window::kAboutCommand);
+        form_->WindowMenuCommand(window::kAboutCommand);
         QCOMPARE(about.seen.size(), std::size_t{1});
         QVERIFY(screen.contains(about.seen.front().frame.topLeft()));
     }

@@ -1,10 +1,14 @@
 // The page's module as the page meets it: created with a page object, each
 // exported event function called as the page would, and what the module asks
-// of the page checked. Run by node: page_module_check.js PATH/TO/windrake.js
+// of the page checked, every call against the page's contract too. Run by
+// node: page_module_check.js PATH/TO/windrake.js PATH/TO/page_contract.json
 'use strict';
 const assert = require('node:assert/strict');
+const { readFileSync } = require('node:fs');
 const test = require('node:test');
 const createWindrake = require(process.argv[2]);
+const contract = JSON.parse(readFileSync(process.argv[3], 'utf8'));
+const { checkedPage } = require('./page_contract_check.js');
 const { languageFiles } = require('./language_files.js');
 
 // The fake page: controls as plain data, and every call that shows
@@ -24,8 +28,12 @@ function fakePage() {
     clearItems: (list) => { page.lists[list] = []; if (list === 'lbMain') page.selection = -1; },
     addItem: (list, row) => { page.lists[list].push(row.text); },
     selectedIndex: (list) => (list === 'lbMain' ? page.selection : -1),
-    languageIndex: () => page.language,
-    setLanguageIndex: (index) => { page.language = index >= 0 && index < page.form.languages.length ? index : -1; },
+    items: {},
+    setItems: (dropDown, items) => { page.items[dropDown] = items; page.language = -1; },
+    itemIndex: (dropDown) => (dropDown === 'cbLanguage' ? page.language : -1),
+    setItemIndex: (dropDown, index) => {
+      page.language = index >= 0 && index < page.items[dropDown].length ? index : -1;
+    },
     showMessage: (text, caption) => page.shown.push(['message', text, caption]),
     showErrorReport: (text, caption) => page.shown.push(['report', text, caption]),
     showAboutBox: (box) => page.shown.push(['about', box]),
@@ -39,17 +47,23 @@ function fakePage() {
     addLayer: (length, diameter) => page.layers.push([length, diameter]),
     form: null,
     build: (form) => { page.form = form; },
-    // The user's event of a control, by its name, as the page raises it.
-    event: (module, name) => module._windrake_control_event(page.form.controls.indexOf(name)),
   };
   return page;
 }
+
+// The user's event of a control, by its name, as the page raises it.
+function raise(page, module, name) {
+  module._windrake_control_event(page.form.controls.indexOf(name));
+}
+
+// What every page of these tests met that the contract does not allow.
+const contractFaults = [];
 
 // As the page starts: the settings unit a task ahead of the window's build,
 // which shows nothing yet.
 async function loaded() {
   const page = fakePage();
-  const module = await createWindrake({ page });
+  const module = await createWindrake({ page: checkedPage(page, contract, contractFaults) });
   module._windrake_session_start();
   assert.deepEqual([page.form, page.texts, page.descriptions, page.shown, page.menu, page.layers],
                    [null, { edKapacitet: '100', edDiameter: '0.40' }, {}, [], [], []]);
@@ -64,7 +78,7 @@ test('the page is built from the design and language tables before anything show
   assert.equal(page.form.defaultButton, 'btnCalculate');
   assert.equal(page.form.cancelButton, 'btnClose');
   assert.equal(page.form.okCaption, 'OK');
-  assert.deepEqual(page.form.languages, languageFiles().map(({ item, tag }) => ({ item, lang: tag })));
+  assert.deepEqual(page.items, { cbLanguage: languageFiles().map(({ item, tag }) => ({ text: item, lang: tag })) });
   // A number that is no control does nothing.
   module._windrake_control_event(-1);
   module._windrake_control_event(page.form.controls.length);
@@ -90,16 +104,16 @@ test('every language of the translators\' files, chosen, shows its own captions'
   const { page, module } = await loaded();
   const files = languageFiles();
   for (const { index, texts } of [...files].reverse()) {
-    page.setLanguageIndex(index);
-    page.event(module, 'cbLanguage');
+    page.setItemIndex('cbLanguage', index);
+    raise(page, module, 'cbLanguage');
     assert.equal(page.language, index);
     assert.deepEqual(
       ['lbCapacity', 'lbDiameter', 'btnCalculate', 'btnClose', 'lbDiamCapa1', 'lbLanguage', 'btnHelp'].map((name) => page.texts[name]),
       [texts.capacityCaption, texts.diameterCaption, texts.calculateCaption, 'E&xit', texts.columnHeading,
        texts.languageCaption, texts.helpCaption]);
   }
-  page.setLanguageIndex(files.length);
-  page.event(module, 'cbLanguage');
+  page.setItemIndex('cbLanguage', files.length);
+  raise(page, module, 'cbLanguage');
   assert.equal(page.language, -1);
   assert.equal(page.texts.lbCapacity, files[0].texts.capacityCaption);
 });
@@ -107,19 +121,19 @@ test('every language of the translators\' files, chosen, shows its own captions'
 test('calculate, a row, and the language', async () => {
   const { page, module } = await loaded();
   page.texts.edDiameter = ' 0.33';
-  page.event(module, 'btnCalculate');
+  raise(page, module, 'btnCalculate');
   assert.equal(page.lists.lbMain.length, 30);
   assert.equal(page.lists.lbMain[0], '0.05\t4356');
   page.selection = 7;
-  page.event(module, 'lbMain');
+  raise(page, module, 'lbMain');
   assert.deepEqual(page.lists.lbDetail.slice(0, 2), ['0.35\t88', '0.36\t84']);
 
   page.language = 1;
-  page.event(module, 'cbLanguage');
+  raise(page, module, 'cbLanguage');
   assert.equal(page.texts.btnCalculate, '&Beregn');
   assert.deepEqual(page.descriptions, { lbMain: 'hovedtabel', lbDetail: 'detaljetabel' });
   page.texts.edDiameter = '0,40';
-  page.event(module, 'btnCalculate');
+  raise(page, module, 'btnCalculate');
   assert.deepEqual(page.shown, [['message', 'Fejl i diameter eller kapacitet!', 'Windrake']]);
   assert.deepEqual(page.lists.lbMain, []);
 });
@@ -128,17 +142,17 @@ test('the layers on the spool, their message, and the panel in the language', as
   const { page, module } = await loaded();
   assert.equal(page.texts.layersCaption, 'Spool already holds');
   page.layers = [['50', '0.40']];
-  page.event(module, 'btnCalculate');
+  raise(page, module, 'btnCalculate');
   assert.equal(page.lists.lbMain[7], '0.40\t50');
   page.selection = 7;
-  page.event(module, 'lbMain');
+  raise(page, module, 'lbMain');
   assert.equal(page.lists.lbDetail[5], '0.40\t50');
 
   page.language = 1;
-  page.event(module, 'cbLanguage');
+  raise(page, module, 'cbLanguage');
   assert.equal(page.texts.btnAddLayer, 'Tilføj lag');
   page.layers.push(['80', '0.40']);
-  page.event(module, 'btnCalculate');
+  raise(page, module, 'btnCalculate');
   assert.deepEqual(page.shown,
     [['message', 'Lagene kræver 130 m af den angivne line, mere end spolen rummer', 'Windrake']]);
   assert.deepEqual(page.lists.lbMain, []);
@@ -151,12 +165,12 @@ test('texts cross the boundary as the characters the page shows', async () => {
   // single-byte texts cannot hold as "?".
   const text = page.text;
   page.text = (name) => (name === 'lbDiamCapa1' ? 'Ø € 中' : text(name));
-  page.event(module, 'cbLanguage');
+  raise(page, module, 'cbLanguage');
   assert.equal(page.texts.lbDiamCapa2, 'Ø € ?');
 
   // A typed text comes back whole in its message, a NUL included.
   page.layers = [['a\u0000ø', '0.40']];
-  page.event(module, 'btnCalculate');
+  raise(page, module, 'btnCalculate');
   assert.deepEqual(page.shown.pop(),
     ['message', "Layer 1: The layer length 'a\u0000ø' is not a number of metres, 0 or more", 'Windrake']);
 
@@ -176,10 +190,10 @@ test('texts cross the boundary as the characters the page shows', async () => {
 test('an error leaving a handler goes to the error report, and the page goes on', async () => {
   const { page, module } = await loaded();
   page.texts.edDiameter = '1e4000';
-  page.event(module, 'btnCalculate');
+  raise(page, module, 'btnCalculate');
   assert.deepEqual(page.shown, [['report', 'Floating point overflow.', 'Windrake']]);
   page.texts.edDiameter = '0.40';
-  page.event(module, 'btnCalculate');
+  raise(page, module, 'btnCalculate');
   assert.equal(page.lists.lbMain[7], '0.40\t100');
   module._windrake_close();
   module._windrake_close();
@@ -201,4 +215,28 @@ test('two pages over one storage: the last one closed keeps the other\'s values 
   const next = await loaded();
   const { language, texts, layers } = next.page;
   assert.deepEqual([language, texts.edKapacitet, texts.edDiameter, layers], [1, '222', '0.31', [['50', '0.40']]]);
+});
+
+// Last: every call of the tests above, each way, of the contract's types.
+test('the module and the fake page kept to the contract in every call', () => {
+  assert.deepEqual(contractFaults, []);
+});
+
+test('the contract\'s check finds a method missing, one too many, and a value of another type', () => {
+  const faults = [];
+  const page = fakePage();
+  delete page.close;
+  page.selectedIndex = (list) => String(list.length);
+  page.scroll = () => {};
+  const checked = checkedPage(page, contract, faults);
+  checked.selectedIndex('lbMain');
+  checked.insertWindowMenuSeparator(0.5);
+  checked.addItem('lbMain', { text: '0.05\t4356', label: '0.05', capacity: '4356' });
+  assert.deepEqual(faults, [
+    'scroll: not in the contract',
+    'close: missing',
+    'selectedIndex: returned "6", not int',
+    'insertWindowMenuSeparator: position 0.5 is not int',
+    'addItem: row {"text":"0.05\\t4356","label":"0.05","capacity":"4356"} is not row',
+  ]);
 });

@@ -177,9 +177,9 @@ TEST_F(Page, ErrorLeavingAHandlerIsReportedAndThePageGoesOn) {
 
 TEST_F(Page, WindowMenuCommands) {
     PageSession& page = Load();
-    page.HandleSystemCommand(100);
-    page.HandleSystemCommand(0x10064);  // only the low 16 bits count
-    page.HandleSystemCommand(0xF060);   // the desktop's Close: nothing to pass it on to
+    page.WindowMenuCommand(100);
+    page.WindowMenuCommand(0x10064);  // only the low 16 bits count
+    page.WindowMenuCommand(0xF060);   // the desktop's Close: nothing to pass it on to
     EXPECT_EQ(2, controls().aboutBoxes);
     EXPECT_EQ(0, controls().closes);
 }

@@ -30,8 +30,9 @@ public:
     std::vector<std::string> mainRows;
     std::vector<std::string> detailRows;
     int mainSelection = -1;
+    // cbLanguage's items, as given, and its item index.
+    std::vector<DropDownItem> languageItems = LanguageItems(kLanguages);
     int language = -1;
-    int languageItems = static_cast<int>(kLanguages.size());  // the drop-down's items
     // A desktop front end has only the controls placed on the form and takes
     // nothing for the others; the page has them all.
     bool pageControls = false;
@@ -71,9 +72,15 @@ public:
     int SelectedIndex(Control list) const override {
         return list == Control::lbMain ? mainSelection : -1;
     }
-    int LanguageIndex() const override { return language; }
-    void SetLanguageIndex(int index) override {
-        language = index >= 0 && index < languageItems ? index : -1;
+    // The one drop-down is cbLanguage.
+    void SetItems(Control dropDown, const std::vector<DropDownItem>& items) override {
+        languageItems = items;
+        language = -1;
+        log.push_back("items " + std::string(ControlName(dropDown)));
+    }
+    int ItemIndex(Control /*dropDown*/) const override { return language; }
+    void SetItemIndex(Control /*dropDown*/, int index) override {
+        language = index >= 0 && index < static_cast<int>(languageItems.size()) ? index : -1;
     }
     void ShowMessage(std::string_view text, std::string_view caption) override {
         messages.push_back({std::string(text), std::string(caption)});
@@ -87,6 +94,12 @@ public:
     void InsertWindowMenuItem(int position, SystemCommand command, std::string_view text) override {
         menu.push_back({position, false, command, std::string(text)});
         log.push_back("item " + std::to_string(position));
+    }
+
+    static std::vector<DropDownItem> LanguageItems(Languages languages) {
+        std::vector<DropDownItem> items;
+        for (const Language& each : languages) items.push_back({std::string(each.item), std::string(each.tag)});
+        return items;
     }
 
 private:

@@ -166,7 +166,7 @@ TEST_F(MainFormBehaviourTest, TextsThatDoNotParse) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("'") + c.capacity + "' '" + c.diameter + "'");
-        controls.SetLanguageIndex(c.language);
+        controls.SetItemIndex(Control::cbLanguage, c.language);
         form.ApplyLanguage();
         Calculate("100", "0.40");
         SelectRow(7);
@@ -215,7 +215,7 @@ TEST_F(MainFormBehaviourTest, CalculateAnnouncesTheRowsOnceFilled) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.capacity) + " in language " + std::to_string(c.language));
         controls.announcements.clear();
-        controls.SetLanguageIndex(c.language);
+        controls.SetItemIndex(Control::cbLanguage, c.language);
         form.ApplyLanguage();
         Inputs(c.capacity, "0.40");
         try {
@@ -313,14 +313,13 @@ TEST(MainFormBehaviour, AThirdLanguage) {
     languages[2].capacityCaption = "Skriv inn snorekapasitet (m):";
     languages[2].errorText = "Feil i diameter eller kapasitet!";
     FakeControls controls;
-    controls.languageItems = 3;
+    controls.languageItems = FakeControls::LanguageItems(languages);
     MainFormBehaviour form(controls, languages);
-    EXPECT_EQ(3u, form.OfferedLanguages().size());
     for (const auto& [index, caption, error] :
          {std::tuple{2, "Skriv inn snorekapasitet (m):", "Feil i diameter eller kapasitet!"},
           std::tuple{1, "Indtast linekapacitet (m):", kDanishError},
           std::tuple{3, "Enter line capacity (m):", kEnglishError}}) {
-        controls.SetLanguageIndex(index);
+        controls.SetItemIndex(Control::cbLanguage, index);
         form.cbLanguageChange();
         EXPECT_EQ(caption, controls.Text(Control::lbCapacity)) << index;
         EXPECT_EQ(error, form.ErrorText()) << index;
@@ -399,7 +398,7 @@ TEST_F(MainFormBehaviourTest, SystemCommands) {
     int boxes = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
-        EXPECT_EQ(c.route, form.HandleSystemCommand(c.command));
+        EXPECT_EQ(c.route, form.RouteSystemCommand(c.command));
         if (c.route == CommandRoute::Handled) ++boxes;
         EXPECT_EQ(boxes, controls.aboutBoxes);
     }

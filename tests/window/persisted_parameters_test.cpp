@@ -25,6 +25,7 @@ namespace {
 namespace IniMgr = windrake::IniMgr;
 using windrake::window::MainFormBehaviour;
 using windrake::window::Control;
+using windrake::window::DropDownItem;
 using windrake::window::testing::FakeControls;
 
 const char* const kParametersKey = "Software\\Orvel\\Windrake\\Parameters";
@@ -183,17 +184,23 @@ TEST_F(PersistedParametersTest, FirstRunThenRestart) {
     ExpectShown({0, "100", "0.40", kEnglishCaption});
 }
 
-// The window's start: the stored values shown, the separator before the
+// The window's start: the drop-down's languages first, each its own name in
+// its own language, the stored values shown, the separator before the
 // language and the About item after it, at their positions.
 TEST_F(PersistedParametersTest, CreationOrderAndWindowMenu) {
     StartProgram();
     const std::vector<std::string>& log = controls->log;
-    ASSERT_EQ(11u, log.size());
-    EXPECT_EQ("set edKapacitet", log[0]);
-    EXPECT_EQ("set edDiameter", log[1]);
-    EXPECT_EQ("separator 7", log[2]);
-    EXPECT_EQ("set lbCapacity", log[3]);
-    EXPECT_EQ("item 8", log[10]);
+    ASSERT_EQ(12u, log.size());
+    EXPECT_EQ("items cbLanguage", log[0]);
+    EXPECT_EQ("set edKapacitet", log[1]);
+    EXPECT_EQ("set edDiameter", log[2]);
+    EXPECT_EQ("separator 7", log[3]);
+    EXPECT_EQ("set lbCapacity", log[4]);
+    EXPECT_EQ("item 8", log[11]);
+    const std::vector<DropDownItem>& items = controls->languageItems;
+    ASSERT_EQ(windrake::kLanguages.size(), items.size());
+    EXPECT_EQ((DropDownItem{"English", "en"}), items[0]);
+    EXPECT_EQ((DropDownItem{"Dansk", "da"}), items[1]);
     ASSERT_EQ(2u, controls->menu.size());
     EXPECT_TRUE(controls->menu[0].separator);
     EXPECT_FALSE(controls->menu[1].separator);

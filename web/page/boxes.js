@@ -6,7 +6,7 @@
 //
 //   windrake.boxes.showMessage(text, caption, isError)
 //   windrake.boxes.showAbout(about)   about: the module's About texts
-//                                     (web/page_bridge.h)
+//                                     (web/page_contract.txt)
 //   windrake.boxes.isOpen()
 'use strict';
 

@@ -1,5 +1,5 @@
 // The `page` object the module calls (its methods and their arguments:
-// web/page_bridge.h), each carried out by the script of its concern. This
+// web/page_contract.txt), each carried out by the script of its concern. This
 // file holds no caption, message, parse rule or stored default: every text
 // the user reads comes from the module.
 //
@@ -9,7 +9,6 @@
 (() => {
   const { byId, captions, lists, boxes, windowMenu, layers } = windrake;
   const edits = new Map([['edKapacitet', byId('edKapacitet')], ['edDiameter', byId('edDiameter')]]);
-  const language = byId('cbLanguage');
 
   // A live region (tablesFilled) speaks when its text changes after the
   // screen reader has seen it empty: the same words as last time, emptied
@@ -26,13 +25,6 @@
       windrake.form = form;
       byId('caption').textContent = form.caption;
       for (const id of ['messageOk', 'helpOk']) byId(id).textContent = form.okCaption;
-      language.replaceChildren(...form.languages.map(({ item, lang }) => {
-        const option = document.createElement('option');
-        option.textContent = item;
-        option.lang = lang;
-        return option;
-      }));
-      language.selectedIndex = -1;
     },
     text(name) {
       const edit = edits.get(name);
@@ -63,9 +55,22 @@
     clearItems(list) { lists[list].clear(); },
     addItem(list, row) { lists[list].add(row); },
     selectedIndex(list) { return lists[list].selected; },
-    languageIndex() { return language.selectedIndex; },
-    setLanguageIndex(index) {
-      language.selectedIndex = index >= 0 && index < language.options.length ? index : -1;
+    // Each option says which language its text is in, for a screen reader.
+    setItems(dropDown, items) {
+      const list = byId(dropDown);
+      list.replaceChildren(...items.map(({ text, lang }) => {
+        const option = document.createElement('option');
+        option.textContent = text;
+        option.lang = lang;
+        return option;
+      }));
+      list.selectedIndex = -1;
+      windrake.showLanguage();
+    },
+    itemIndex(dropDown) { return byId(dropDown).selectedIndex; },
+    setItemIndex(dropDown, index) {
+      const list = byId(dropDown);
+      list.selectedIndex = index >= 0 && index < list.options.length ? index : -1;
       windrake.showLanguage();
     },
     showMessage(text, caption) { boxes.showMessage(text, caption, false); },

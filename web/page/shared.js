@@ -12,7 +12,7 @@
 //   moduleCreated(module)   start-up.js's, once it has made the module
 //   form                    what the module built the page from (page.build):
 //                           every control's name in the design table's order,
-//                           the default button, the languages; null before
+//                           the default button; null before
 //   controlEvent(name)      the user's event of a control (a button's click,
 //                           a row selected, a language chosen, an edit's text
 //                           typed) to the module, by the control's number

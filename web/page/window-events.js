@@ -56,8 +56,7 @@
 
   // Nothing selected reads as the first language, as the captions do.
   function showLanguage() {
-    const languages = windrake.form?.languages ?? [];
-    const shown = languages[language.selectedIndex] ?? languages[0];
+    const shown = language.options[language.selectedIndex] ?? language.options[0];
     if (shown) document.documentElement.lang = shown.lang;
   }
 
