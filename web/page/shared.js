@@ -22,7 +22,8 @@
 //                           beside the main one), '' for the designed window
 //   firstControl()          where the focus starts: the first edit in tab
 //                           order
-//   loadScript(src)         runs one more of the edition's scripts;
+//   loadScript(src, charset)  runs one more of the edition's scripts, read
+//                           in that encoding where given (else the page's);
 //                           resolves once it has run
 'use strict';
 
@@ -44,8 +45,9 @@ const windrake = (() => {
     },
     layout: () => getComputedStyle(document.documentElement).getPropertyValue('--layout').trim(),
     firstControl: () => document.getElementById('edKapacitet'),
-    loadScript: (src) => new Promise((resolve, reject) => {
+    loadScript: (src, charset) => new Promise((resolve, reject) => {
       const script = document.createElement('script');
+      if (charset) script.charset = charset;
       script.src = src;
       script.onload = resolve;
       script.onerror = () => reject(new Error(`${src} did not load`));

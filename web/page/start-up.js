@@ -11,7 +11,8 @@
 // http(s), the browser compiles the module's WebAssembly (windrake.wasm)
 // while it arrives, away from the page's thread. A page opened from the disk
 // may not fetch it; it runs windrake-wasm.js instead, the same bytes as a
-// script, one character a byte, which it hands to the module.
+// script read as x-user-defined, one character a byte (the byte its low
+// eight bits), which it hands to the module.
 'use strict';
 
 (() => {
@@ -24,7 +25,7 @@
   // enough for one task each. (A plain loop: Uint8Array.from walks the
   // string as an iterator, which a phone feels as a long task.)
   async function embeddedModule() {
-    await windrake.loadScript('windrake-wasm.js');
+    await windrake.loadScript('windrake-wasm.js', 'x-user-defined');
     const text = globalThis.windrakeWasm;
     delete globalThis.windrakeWasm;
     const bytes = new Uint8Array(text.length);
@@ -32,6 +33,7 @@
     for (let start = 0; start < text.length; start += slice) {
       if (start > 0) await nextTask();
       const end = Math.min(start + slice, text.length);
+      // A typed array keeps the low eight bits of what it is given.
       for (let i = start; i < end; i++) bytes[i] = text.charCodeAt(i);
     }
     return bytes;
