@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "bench/startup/yardstick_window_win32.h"
 #include "calc/extended.h"
 #include "languages/language_table.h"
 #include "win32/controls.h"
@@ -21,17 +22,6 @@ namespace {
 
 using windrake::window::ControlDesign;
 using windrake::window::ControlKind;
-
-windrake::win32::FirstPaintProbe* probe = nullptr;
-
-LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (probe != nullptr && probe->Observe(window, message)) return 0;
-    if (message == WM_DESTROY) {
-        PostQuitMessage(0);
-        return 0;
-    }
-    return DefWindowProcA(window, message, wParam, lParam);
-}
 
 // A label or a button shows its name: a caption of about the same length,
 // without the language table that only the program needs.
@@ -79,30 +69,15 @@ void MakeControl(const ControlDesign& design, HWND form, HFONT font) {
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int showCommand) {
     windrake::StartFloatingPointEnvironment();
     windrake::win32::FirstPaintProbe firstPaint;
-    probe = &firstPaint;
-    WNDCLASSEXA windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &Procedure;
-    windowClass.hInstance = instance;
-    windowClass.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    windowClass.lpszClassName = "PlainControls";
-    RegisterClassExA(&windowClass);
     const std::string caption(windrake::window::kMainForm.caption);
-    HWND form = CreateWindowExA(0, "PlainControls", caption.c_str(), WS_OVERLAPPEDWINDOW, CW_USEDEFAULT,
-                                CW_USEDEFAULT, 0, 0, nullptr, nullptr, instance, nullptr);
+    HWND form = windrake::bench::CreateYardstickWindow(instance, "PlainControls", caption.c_str(), 0, 0, firstPaint);
     const HFONT font = windrake::win32::CreateDesignFont(windrake::window::kDesignFontHeight);
     for (const ControlDesign& design : windrake::window::kMainFormControls) {
         if (design.placed) MakeControl(design, form, font);
     }
     const windrake::window::Bounds& client = windrake::window::kMainForm.bounds;
     windrake::win32::SetClientSize(form, client.width, client.height);
-    ShowWindow(form, showCommand);
-    MSG message{};
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
+    windrake::bench::ShowAndRun(form, showCommand);
     DeleteObject(font);
     return 0;
 }
