@@ -12,21 +12,20 @@
 namespace {
 
 windrake::web::PageSession& Session() {
+    // The settings unit's own message boxes are the page's message box too,
+    // from before its first read.
+    [[maybe_unused]] static const bool boxesOnThePage = [] {
+        windrake::SetMessageBoxHandler([](HWND, const char* text, const char* caption, UINT) {
+            windrake::web::PageControls().ShowMessage(text != nullptr ? text : "",
+                                                      caption != nullptr ? caption : "Error");
+            return IDOK;
+        });
+        return true;
+    }();
     static windrake::web::PageSession session(windrake::web::PageControls(),
                                               windrake::web::ShowErrorReport,
                                               &windrake::web::PageLayers());
     return session;
-}
-
-// The session, started with the settings unit's own message boxes as the
-// page's message box too.
-windrake::web::PageSession& StartedSession() {
-    windrake::SetMessageBoxHandler([](HWND, const char* text, const char* caption, UINT) {
-        windrake::web::PageControls().ShowMessage(text != nullptr ? text : "",
-                                                  caption != nullptr ? caption : "Error");
-        return IDOK;
-    });
-    return Session();
 }
 
 }  // namespace
@@ -37,10 +36,11 @@ extern "C" {
 // windrake_form_create in a task of its own: each takes a phone's processor
 // a while, and the page answers no tap during a task. Optional: the window's
 // build starts the session itself.
-EMSCRIPTEN_KEEPALIVE void windrake_session_start() { StartedSession(); }
+EMSCRIPTEN_KEEPALIVE void windrake_session_start() { Session(); }
 
 EMSCRIPTEN_KEEPALIVE void windrake_form_create() {
-    StartedSession();
+    // The session first, as windrake_session_start would have started it.
+    Session();
     windrake::web::BuildPage();
     Session().FormCreate();
 }
